@@ -1,0 +1,27 @@
+// Which special points of a diagram get a value label, with what number and
+// text: the one rule that both the plotter and `vergo analyze` use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace analysis {
+
+struct DiagramLabel {
+  int16_t list_position = 0;  // j, 1-based place in the special-point list
+  int16_t index = 0;          // grid index k; the ordinate stands in column origin_x + k
+  float value = 0.0f;         // v, the drawn value (stored sign): ordinate end and side
+  float shown = 0.0f;         // label_sign * v, rounded to 32 bits: the number written
+  std::string text;           // the label as drawn: format_real text up to its first decimal
+  bool right_aligned = true;  // false for the value just right of a jump: starts at its ordinate
+};
+
+// values[i - 1] is the value of point i = 1..point_count. label_sign is -1
+// for the moment diagram, +1 otherwise. Skipped entries are left out.
+std::vector<DiagramLabel> decide_diagram_labels(const float* values, int16_t point_count,
+                                                const int16_t* special_points,
+                                                int16_t special_count, float jump,
+                                                int16_t label_sign);
+
+}  // namespace analysis

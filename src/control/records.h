@@ -1,0 +1,75 @@
+// The two records nearly every part of the program reads: the beam problem
+// and the display settings from the settings file.
+#pragma once
+
+#include <cstdint>
+
+namespace control {
+
+constexpr int16_t cantilever = 1;         // clamped at x = 0, free at x = L
+constexpr int16_t simply_supported = 2;   // supports at x = 0 and x = L
+
+// One beam with at most three loads. Positive forces and loads act downward;
+// a positive moment turns counter-clockwise on the screen.
+struct BeamProblem {
+  int16_t beam_type = cantilever;
+  float length_m = 6.0f;
+  int16_t force_kn = 20;
+  float force_x_m = 5.0f;
+  int16_t load_kn_per_m = 10;
+  float load_start_m = 0.0f;
+  float load_end_m = 4.0f;
+  int16_t moment_knm = 40;
+  float moment_x_m = 6.0f;
+};
+
+// The 32 values of the settings file, record by record.
+struct DisplaySettings {
+  // record 2
+  uint32_t background_colour = 0;
+  // record 3
+  int16_t type_screen_mode = 0;
+  int16_t type_menu_highlight_colour = 0;
+  // record 4
+  int16_t beam_colour = 0;
+  int16_t dimension_colour = 0;
+  int16_t dimension_text_colour = 0;
+  // record 5
+  int16_t force_colour = 0;
+  int16_t force_text_colour = 0;
+  // record 6
+  int16_t distributed_load_colour = 0;
+  int16_t distributed_load_text_colour = 0;
+  // record 7
+  int16_t moment_colour = 0;
+  int16_t moment_text_colour = 0;
+  // record 8
+  int16_t header_colour = 0;
+  int16_t label_colour = 0;
+  int16_t field_text_colour = 0;
+  int16_t edit_text_colour = 0;
+  int16_t insert_mark_colour = 0;
+  // record 9
+  int16_t frame_colour = 0;
+  int16_t hint_colour = 0;
+  // record 10
+  int16_t menu_bar_colour = 0;
+  int16_t menu_text_colour = 0;
+  int16_t menu_highlight_text_colour = 0;
+  int16_t menu_highlight_frame_colour = 0;
+  // record 11
+  int16_t diagram_title_colour = 0;
+  int16_t diagram_axis_colour = 0;
+  int16_t diagram_curve_colour = 0;
+  int16_t diagram_hatch_colour = 0;
+  int16_t diagram_hatch_step = 0;
+  int16_t diagram_label_colour = 0;
+  // record 12
+  int16_t beam_x = 0;
+  int16_t beam_y = 0;
+  int16_t grid_intervals = 0;  // N: grid intervals, and the beam's length in pixels
+};
+
+constexpr int16_t max_grid_intervals = 640;  // the arrays hold 641 points
+
+}  // namespace control

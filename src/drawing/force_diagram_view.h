@@ -1,0 +1,13 @@
+// The diagrams view of the main menu: compute the internal forces, then plot
+// the shear diagram 100 pixels and the moment diagram 180 pixels below the beam.
+#pragma once
+
+#include "analysis/force_diagrams.h"
+#include "control/records.h"
+
+namespace drawing {
+
+void show_force_diagrams(const control::BeamProblem& problem, analysis::ForceDiagrams& diagrams,
+                         const control::DisplaySettings& settings);
+
+}  // namespace drawing

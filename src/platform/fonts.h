@@ -1,0 +1,24 @@
+// Raster fonts from Windows .FON files, for the diagrams' title letters and labels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// "<program's share/vergo/fonts>/*.FON", found from the program's own location.
+std::string font_fallback_pattern();
+
+// Registers every font of every file matching the pattern ("*.FON" or
+// "/abs/dir/*.FON", the name part matched case-insensitively). Returns the
+// number registered, negative when none.
+int16_t register_fonts(std::string_view pattern);
+// Options like "t'tms rmn'h8w6b": typeface, height, width, best fit.
+// Returns 0 when a font was selected, negative otherwise.
+int16_t select_font(std::string_view options);
+// Draws in the draw colour, the text's top-left corner at the current point;
+// the current point moves past the text. Returns the width drawn.
+int16_t put_font_text(std::string_view text);
+
+}  // namespace platform
