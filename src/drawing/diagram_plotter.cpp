@@ -1,0 +1,141 @@
+// One internal-force diagram: title letter, base line, one curve pixel per
+// grid point with hatching ordinates, and value labels with their ordinates
+// at the special points. Which points get a label, and with what text, is
+// decided by the same rule `vergo analyze` prints.
+#include "drawing/diagram_plotter.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "analysis/diagram_labels.h"
+#include "platform/fonts.h"
+#include "platform/screen.h"
+#include "platform/session.h"
+
+namespace drawing {
+namespace {
+
+constexpr long double scale_pixels = 50;  // the largest magnitude lies this far from the base
+constexpr std::string_view local_font_pattern = "*.FON";
+constexpr std::string_view title_font = "t'tms rmn'h40w24b";
+constexpr std::string_view label_font = "t'tms rmn'h8w6b";
+constexpr size_t font_options_width = 20;
+constexpr int title_dx = -35, title_dy = -10;
+constexpr int label_char_width = 5;  // per character, for right-aligned labels
+constexpr int exit_no_fonts = 1;
+
+// Without a font nothing can be labelled: stop before drawing anything.
+void register_fonts_or_stop() {
+  if (platform::register_fonts(local_font_pattern) >= 0) return;
+  const std::string fallback = platform::font_fallback_pattern();
+  if (platform::register_fonts(fallback) >= 0) return;
+  std::fputs("    Don't want  to  work  now!   Good  bay!\n", stdout);
+  std::fprintf(stderr, "vergo: no font file found: neither %.*s in the current directory nor %s\n",
+               static_cast<int>(local_font_pattern.size()), local_font_pattern.data(),
+               fallback.c_str());
+  std::fflush(stdout);
+  platform::end_program(exit_no_fonts);
+}
+
+void select_padded_font(std::string_view options) {
+  std::string padded(options);
+  padded.resize(font_options_width, ' ');
+  platform::select_font(padded);
+}
+
+// Pixel row of a value: base_y - value * 50 / max, truncated. A diagram that
+// is zero throughout has no scale and lies on its base line.
+int16_t value_row(int16_t base_y, float value, float max_magnitude) {
+  if (!(max_magnitude > 0.0f)) return base_y;
+  const long double row =
+      static_cast<long double>(base_y) - static_cast<long double>(value) * scale_pixels /
+                                             static_cast<long double>(max_magnitude);
+  if (std::isnan(row)) return base_y;
+  if (row <= -32768.0L) return INT16_MIN;
+  if (row >= 32767.0L) return INT16_MAX;
+  return static_cast<int16_t>(row);
+}
+
+void vertical(int x, int16_t y1, int16_t y2) {
+  platform::move_to(static_cast<int16_t>(x), y1);
+  platform::line_to(static_cast<int16_t>(x), y2);
+}
+
+float largest_magnitude(const float* values, int16_t point_count) {
+  if (point_count < 1) return 0.0f;
+  float largest = std::fabs(values[0]);
+  for (int i = 1; i <= point_count; ++i) {
+    if (std::fabs(values[i - 1]) > largest) largest = std::fabs(values[i - 1]);
+  }
+  return largest;
+}
+
+void draw_curve(const float* values, int16_t origin_x, int16_t base_y, int16_t point_count,
+                float max_magnitude, int16_t curve_colour, int16_t hatch_colour,
+                int16_t hatch_step) {
+  const bool hatched = max_magnitude > 0.0f;  // no hatching of an all-zero diagram
+  int16_t counter = 0;
+  for (int i = 1; i <= point_count; ++i) {
+    const int16_t y = value_row(base_y, values[i - 1], max_magnitude);
+    ++counter;
+    if (counter == hatch_step) {
+      if (hatched) {
+        platform::set_draw_colour(hatch_colour);
+        vertical(origin_x + i, base_y, y);
+      }
+      counter = 0;
+    }
+    platform::set_draw_colour(curve_colour);
+    platform::set_pixel(static_cast<int16_t>(origin_x + i), y);
+  }
+}
+
+// An ordinary label ends at its ordinate; the one right of a jump starts there.
+void draw_label(const analysis::DiagramLabel& label, int16_t origin_x, int16_t base_y,
+                float max_magnitude, int16_t curve_colour, int16_t label_colour) {
+  const int column = origin_x + label.index;
+  const int16_t y = value_row(base_y, label.value, max_magnitude);
+  platform::set_draw_colour(curve_colour);
+  vertical(column, base_y, y);
+  const int side = label.value >= 0.0f ? 1 : -1;
+  const int factor = label.right_aligned ? 1 : 0;
+  const int n = static_cast<int>(label.text.size());
+  platform::set_draw_colour(label_colour);
+  platform::move_to(static_cast<int16_t>(column - label_char_width * n * factor),
+                    static_cast<int16_t>(y - 7 * side - 5));
+  platform::put_font_text(label.text);
+}
+
+}  // namespace
+
+void plot_diagram(const float* values, int16_t origin_x, int16_t base_y, int16_t point_count,
+                  const int16_t* special_points, int16_t special_count, std::string_view title,
+                  float jump, int16_t title_colour, int16_t axis_colour, int16_t curve_colour,
+                  int16_t hatch_colour, int16_t hatch_step, int16_t value_label_colour) {
+  register_fonts_or_stop();
+
+  platform::set_draw_colour(title_colour);
+  platform::move_to(static_cast<int16_t>(origin_x + title_dx),
+                    static_cast<int16_t>(base_y + title_dy));
+  select_padded_font(title_font);
+  platform::put_font_text(title.substr(0, 1));
+
+  platform::set_draw_colour(axis_colour);
+  platform::move_to(origin_x, base_y);
+  platform::line_to(static_cast<int16_t>(origin_x + point_count), base_y);
+
+  const float max_magnitude = largest_magnitude(values, point_count);
+  draw_curve(values, origin_x, base_y, point_count, max_magnitude, curve_colour, hatch_colour,
+             hatch_step);
+
+  select_padded_font(label_font);
+  const int16_t label_sign = (!title.empty() && title[0] == 'M') ? -1 : 1;
+  const std::vector<analysis::DiagramLabel> labels = analysis::decide_diagram_labels(
+      values, point_count, special_points, special_count, jump, label_sign);
+  for (const analysis::DiagramLabel& label : labels) {
+    draw_label(label, origin_x, base_y, max_magnitude, curve_colour, value_label_colour);
+  }
+}
+
+}  // namespace drawing
