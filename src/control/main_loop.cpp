@@ -1,8 +1,64 @@
-// Placeholder body of the program until the main loop lands.
+// run_program: start-up once, then passes of the main loop until the user
+// chooses the exit, then the start-up video mode again.
 #include "control/main_loop.h"
+
+#include "control/settings_file.h"
+#include "drawing/title_screens.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
 
 namespace control {
 
-int run_program() { return 0; }
+namespace {
+
+constexpr int16_t startup_menu_item = 2;  // "Параметры задачи" opens each pass
+
+// The menu bar across the top, behind the four items on text row 2.
+void draw_menu_bar(const DisplaySettings& settings) {
+  platform::set_draw_colour(settings.menu_bar_colour);
+  platform::draw_rectangle(platform::shape_filled, 0, 0, 640, 42);
+}
+
+}  // namespace
+
+void start_up(ProgramState& state) {
+  platform::set_video_mode(platform::graphics_mode);
+  platform::clear_screen();
+  drawing::show_title_screen();
+  load_settings(state.settings);
+  init_parameter_fields(state.fields);
+  format_default_values(state.fields);
+  platform::read_key();  // any key, extended ones included, only ends the wait
+  platform::clear_screen();
+}
+
+PassEnd run_loop_pass(ProgramState& state) {
+  const DisplaySettings& settings = state.settings;
+  state.problem.beam_type =
+      drawing::select_beam_type(settings.type_screen_mode, settings.type_menu_highlight_colour);
+  platform::clear_screen();
+  platform::set_background_colour(settings.background_colour);
+  draw_parameter_screen(state.fields, settings);
+  state.menu_preselect = startup_menu_item;
+  draw_menu_bar(settings);
+  accept_problem(state);
+  draw_scene(state);
+  return run_main_menu(state);
+}
+
+void exit_program() {
+  platform::set_background_colour(0);
+  platform::clear_screen();
+  platform::set_video_mode(platform::startup_mode);
+}
+
+int run_program() {
+  ProgramState state;
+  start_up(state);
+  while (run_loop_pass(state) == PassEnd::beam_change) {
+  }
+  exit_program();
+  return 0;
+}
 
 }  // namespace control

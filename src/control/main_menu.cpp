@@ -1,0 +1,90 @@
+// The main menu in the bar at the top: a beam change, the parameter editor,
+// the diagrams view, or the exit, with the item to highlight kept in the state.
+#include "control/main_loop.h"
+
+#include "drawing/force_diagram_view.h"
+#include "platform/cp866.h"
+#include "widgets/text_boxes.h"
+
+namespace control {
+
+namespace {
+
+constexpr int16_t menu_row = 2;
+constexpr size_t menu_item_width = 30;
+
+// Results of select_menu_item for this menu; 0 is Esc.
+constexpr int16_t menu_escape = 0;
+constexpr int16_t beam_change_item = 1;
+constexpr int16_t parameters_item = 2;
+constexpr int16_t diagrams_item = 3;
+constexpr int16_t exit_item = 4;
+
+struct MenuItemLayout {
+  const char* text;  // UTF-8; "Cмена" begins with a Latin C, as the screen always had it
+  int16_t column;
+};
+
+constexpr MenuItemLayout menu_items[] = {
+    {" Cмена балки ", 8},
+    {" Параметры задачи ", 26},
+    {" Просмотр эпюр ", 49},
+    {" Выход ", 69},
+};
+
+// Item 2: the editor from field 1; whatever it leaves is checked, redrawn.
+void edit_and_redraw(ProgramState& state) {
+  state.current_field = 1;
+  edit_parameters(state.fields, state.current_field, state.settings);
+  state.menu_preselect = diagrams_item;
+  accept_problem(state);
+  draw_scene(state);
+}
+
+// Item 3: plotted over the scene as it stands; nothing is cleared.
+void view_diagrams(ProgramState& state) {
+  drawing::show_force_diagrams(state.problem, state.diagrams, state.settings);
+  state.menu_preselect = beam_change_item;
+}
+
+}  // namespace
+
+widgets::MenuSpec main_menu_spec() {
+  widgets::MenuSpec spec;
+  spec.item_count = 4;
+  for (int16_t i = 0; i < spec.item_count; ++i) {
+    std::string text = platform::cp866(menu_items[i].text);
+    text += widgets::end_mark;
+    text.resize(menu_item_width, ' ');
+    spec.rows[i] = menu_row;
+    spec.columns[i] = menu_items[i].column;
+    spec.item_texts[i] = text;
+  }
+  return spec;
+}
+
+PassEnd run_main_menu(ProgramState& state) {
+  const widgets::MenuSpec spec = main_menu_spec();
+  const DisplaySettings& settings = state.settings;
+  for (;;) {
+    int16_t item = widgets::select_menu_item(
+        state.menu_preselect, spec, settings.menu_text_colour, settings.menu_bar_colour,
+        settings.menu_highlight_text_colour, settings.menu_highlight_frame_colour);
+    switch (item) {
+      case menu_escape:
+      case beam_change_item:
+        return PassEnd::beam_change;
+      case parameters_item:
+        edit_and_redraw(state);
+        break;
+      case exit_item:
+        return PassEnd::exit;
+      case diagrams_item:
+      default:
+        view_diagrams(state);
+        break;
+    }
+  }
+}
+
+}  // namespace control

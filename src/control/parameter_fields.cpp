@@ -1,0 +1,73 @@
+// The eight rows of the parameter list: labels, rows and kinds, and the
+// default problem written into their value texts at start-up.
+#include "control/parameter_screen.h"
+
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "widgets/number_text.h"
+#include "widgets/text_boxes.h"
+
+namespace control {
+
+namespace {
+
+constexpr size_t label_width = 40;
+constexpr int16_t value_width = 4;
+constexpr int16_t value_decimals = 1;
+
+struct FieldLayout {
+  const char* label;  // visible part, UTF-8; the Latin look-alike letters are intended
+  int16_t row;
+  ValueKind kind;
+};
+
+// List order is the editor's field order. Fields 3 and 8 share a label.
+constexpr FieldLayout field_layout[parameter_count] = {
+    {"Длина балки (м) . . . . . . .", 17, ValueKind::real},  // length_m
+    {"Сосpедоточенная сила (кН) . .", 18, ValueKind::integer},  // force_kn
+    {"точка пpиложения (м)  . . . .", 19, ValueKind::real},  // force_x_m
+    {"Pаспpеделенная нагpузка (кН/м)", 20, ValueKind::integer},  // load_kn_per_m
+    {"начало (м)  . . . . . . . . .", 21, ValueKind::real},  // load_start_m
+    {"конец (м)   . . . . . . . . .", 22, ValueKind::real},  // load_end_m
+    {"Сосpедоточенный момент (кН*м)", 23, ValueKind::integer},  // moment_knm
+    {"точка пpиложения (м)  . . . .", 24, ValueKind::real},  // moment_x_m
+};
+
+// The default problem, field by field: L, P, xP, q, a, b, M0, xM.
+constexpr float default_values[parameter_count] = {6.0f, 20, 5.0f, 10, 0.0f, 4.0f, 40, 6.0f};
+
+std::string padded_label(const char* utf8) {
+  std::string text = platform::cp866(utf8);
+  text += widgets::end_mark;
+  text.resize(label_width, ' ');
+  return text;
+}
+
+}  // namespace
+
+void init_parameter_fields(ParameterField (&fields)[parameter_count]) {
+  for (int16_t i = 0; i < parameter_count; ++i) {
+    ParameterField& field = fields[i];
+    field.label = padded_label(field_layout[i].label);
+    field.label_row = field_layout[i].row;
+    field.label_column = 43;
+    field.value_column = 76;
+    field.value_text.assign(value_width, ' ');
+    field.value_kind = field_layout[i].kind;
+  }
+}
+
+void format_default_values(ParameterField (&fields)[parameter_count]) {
+  for (int16_t i = 0; i < parameter_count; ++i) {
+    ParameterField& field = fields[i];
+    if (field.value_kind == ValueKind::real) {
+      widgets::format_real(field.value_text, value_width, default_values[i], value_decimals);
+    } else {
+      widgets::format_integer(field.value_text, value_width,
+                              static_cast<int16_t>(default_values[i]));
+    }
+  }
+}
+
+}  // namespace control

@@ -1,0 +1,110 @@
+// The parameter list on the screen: drawing it, walking its fields with the
+// line editor, and the error box of a refused problem.
+#include "control/parameter_screen.h"
+
+#include <cstdint>
+
+#include "platform/cp866.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "widgets/field_editor.h"
+#include "widgets/text_boxes.h"
+
+namespace control {
+
+namespace {
+
+constexpr int16_t header_row = 15;
+constexpr int16_t header_column = 55;
+constexpr int16_t pair_column = 74;  // "= " and then the value at column 76
+constexpr int16_t value_width = 4;
+constexpr int16_t hint_row = 13;
+constexpr int16_t hint_column = 55;
+constexpr int16_t mark_row = 14;
+constexpr int16_t mark_column = 76;
+
+constexpr int16_t error_box_colour = 4;
+constexpr int16_t error_title_colour = 9;
+constexpr int16_t error_text_colour = 8;
+
+// Pixel rows derived from the settings' beam_y, kept inside 16 bits.
+int16_t offset_row(int16_t y, int16_t offset) {
+  int row = y + offset;
+  if (row > INT16_MAX) return INT16_MAX;
+  if (row < INT16_MIN) return INT16_MIN;
+  return static_cast<int16_t>(row);
+}
+
+}  // namespace
+
+void draw_parameter_screen(const ParameterField (&fields)[parameter_count],
+                           const DisplaySettings& settings) {
+  platform::set_text_colour(settings.header_colour);
+  platform::set_text_position(header_row, header_column);
+  platform::put_text(platform::cp866("ПАРАМЕТРЫ ЗАДАЧИ"));
+  platform::set_text_colour(settings.label_colour);
+  for (const ParameterField& field : fields) {
+    int16_t shown = widgets::visible_length(field.label);
+    if (shown < 0) shown = static_cast<int16_t>(field.label.size());
+    platform::set_text_position(field.label_row, field.label_column);
+    platform::put_text(std::string_view(field.label).substr(0, shown));
+    platform::set_text_position(field.label_row, pair_column);
+    platform::put_text("= " + field.value_text);
+  }
+}
+
+void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& current_field,
+                      const DisplaySettings& settings) {
+  // Left by moving on from field 8 (9): the user resumes on the last field.
+  if (current_field > parameter_count) current_field = parameter_count;
+  if (current_field < 1) current_field = 1;
+  for (;;) {
+    ParameterField& field = fields[current_field - 1];
+    platform::KeyCode key = widgets::edit_field(
+        field.value_text, field.label_row, field.value_column, value_width,
+        settings.field_text_colour, settings.edit_text_colour, mark_row, mark_column,
+        settings.insert_mark_colour);
+    switch (key) {
+      case platform::key::down:
+      case platform::key::enter:
+        ++current_field;
+        if (current_field > parameter_count) return;
+        break;
+      case platform::key::up:
+        current_field = current_field == 1 ? parameter_count : current_field - 1;
+        break;
+      case platform::key::escape:
+        return;
+      default:
+        break;
+    }
+  }
+}
+
+void edit_parameters(ParameterField (&fields)[parameter_count], int16_t& current_field,
+                     const DisplaySettings& settings) {
+  // Two polylines a pixel apart: up the list's left side and along its top.
+  platform::set_draw_colour(settings.frame_colour);
+  for (int16_t k = 1; k <= 2; ++k) {
+    platform::move_to(326 + 2 * k, 350);
+    platform::line_to(326 + 2 * k, 170 + 2 * k);
+    platform::line_to(640, 170 + 2 * k);
+  }
+  widgets::put_text_at(hint_row, hint_column, platform::cp866(" Выход  по  ESC "),
+                       settings.hint_colour);
+  run_field_editor(fields, current_field, settings);
+}
+
+void show_input_error(int16_t beam_y) {
+  platform::set_draw_colour(error_box_colour);
+  platform::draw_rectangle(platform::shape_filled, 70, offset_row(beam_y, -50), 570,
+                           offset_row(beam_y, 32));
+  platform::set_text_colour(error_title_colour);
+  platform::set_text_position(6, 27);
+  platform::put_text(platform::cp866(" ОШИБКА В ИСХОДНЫХ ДАННЫХ: "));
+  platform::set_text_colour(error_text_colour);
+  platform::set_text_position(8, 18);
+  platform::put_text(platform::cp866(" Проверьте длину балки и координаты нагрузок! "));
+}
+
+}  // namespace control
