@@ -1,9 +1,21 @@
 # The two commands a user needs: `make run` and `make test`. Both install
 # the missing Debian packages first (scripts/install-deps).
+# `make test` runs the suite three ways: the normal build, the same suite
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
+# fails), and each fuzzer for FUZZ_SECONDS from its seed corpus.
 BUILD ?= build
+SANITIZE_BUILD ?= $(BUILD)-asan
+FUZZ_BUILD ?= $(BUILD)-fuzz
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench clean
+# Sanitizer reports end the run (the build also sets -fno-sanitize-recover).
+SANITIZER_ENV = ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: all deps configure build run install test test-main test-sanitized \
+	test-fuzz fuzz-build bench clean
 
 all: build
 
@@ -19,11 +31,30 @@ build: configure
 run: build
 	$(BUILD)/bin/vergo
 
-test: build
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+test: test-main test-sanitized test-fuzz
+
+test-main: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitized: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVERGO_SANITIZE=ON -DVERGO_BENCHMARKS=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+fuzz-build: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DVERGO_FUZZ=ON -DBUILD_TESTING=OFF -DVERGO_BENCHMARKS=OFF
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+test-fuzz: fuzz-build
+	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
