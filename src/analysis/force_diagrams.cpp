@@ -1,0 +1,144 @@
+// The internal forces of the beam on its grid: every expression is evaluated
+// in long double in the order of the textbook formulas and rounded to float
+// where it is stored, so the numbers match the screen's to the last bit.
+#include "analysis/force_diagrams.h"
+
+#include <cmath>
+#include <limits>
+
+namespace analysis {
+namespace {
+
+using control::BeamProblem;
+
+// Truncation toward zero, defined for every input: a zero load may stand
+// anywhere (its index is never used), so out-of-range and NaN saturate.
+int16_t truncate_to_index(long double k) {
+  if (std::isnan(k)) return 0;
+  if (k >= 32767.0L) return std::numeric_limits<int16_t>::max();
+  if (k <= -32768.0L) return std::numeric_limits<int16_t>::min();
+  return static_cast<int16_t>(std::trunc(k));
+}
+
+int16_t next_index(int16_t k) {
+  return k == std::numeric_limits<int16_t>::max() ? k : static_cast<int16_t>(k + 1);
+}
+
+// Last point (1-based) a load at grid index k reaches, kept inside the grid
+// so that data no check has seen can never write past the arrays.
+int last_point(int16_t k, int point_count) {
+  int last = k + 1;
+  return last > point_count ? point_count : last;
+}
+
+float grid_x(int i, const BeamProblem& p, int16_t n) {
+  return static_cast<float>((static_cast<long double>(i - 1) * p.length_m) / n);
+}
+
+void add_reaction(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
+  const long double r = d.reaction;
+  for (int i = 1; i <= n + 1; ++i) {
+    const long double x = grid_x(i, p, n);
+    d.shear[i - 1] = static_cast<float>(d.shear[i - 1] - r);
+    d.moment[i - 1] = static_cast<float>(d.moment[i - 1] - (p.length_m - x) * r);
+  }
+}
+
+void add_couple(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
+  if (p.moment_knm == 0) return;
+  const int last = last_point(d.moment_index, n + 1);
+  for (int i = 1; i <= last; ++i)
+    d.moment[i - 1] = static_cast<float>(static_cast<long double>(d.moment[i - 1]) - p.moment_knm);
+}
+
+void add_force(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
+  if (p.force_kn == 0) return;
+  const long double force = p.force_kn;
+  const int last = last_point(d.force_index, n + 1);
+  for (int i = 1; i <= last; ++i) {
+    const long double x = grid_x(i, p, n);
+    d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + force);
+    d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + (p.force_x_m - x) * force);
+  }
+}
+
+// Points at or left of the load's start carry the whole load at its centre;
+// points inside it carry the part from x_i to b.
+void add_distributed_load(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
+  if (p.load_kn_per_m == 0) return;
+  const long double q = p.load_kn_per_m;
+  const long double a = p.load_start_m;
+  const long double b = p.load_end_m;
+  const int whole_last = last_point(d.load_start_index, n + 1);
+  for (int i = 1; i <= whole_last; ++i) {
+    const long double x = grid_x(i, p, n);
+    d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + (b - a) * q);
+    d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + ((b + a) / 2 - x) * (b - a) * q);
+  }
+  const int part_last = last_point(d.load_end_index, n + 1);
+  const int part_first = d.load_start_index + 2 < 1 ? 1 : d.load_start_index + 2;
+  for (int i = part_first; i <= part_last; ++i) {
+    const long double x = grid_x(i, p, n);
+    d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + (b - x) * q);
+    d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + q * (b - x) * (b - x) / 2);
+  }
+}
+
+// 0, N, then ka, kb, kM, kP for the loads that are there; the shear list
+// ends with kP + 1, the moment list (completed later) with kM + 1.
+void list_special_points(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
+  int16_t count = 0;
+  d.special_points[count++] = 0;
+  d.special_points[count++] = n;
+  if (p.load_kn_per_m != 0) {
+    d.special_points[count++] = d.load_start_index;
+    d.special_points[count++] = d.load_end_index;
+  }
+  if (p.moment_knm != 0) d.special_points[count++] = d.moment_index;
+  if (p.force_kn != 0) d.special_points[count++] = d.force_index;
+  d.special_count_moment = static_cast<int16_t>(count + (p.moment_knm != 0 ? 1 : 0));
+  if (p.force_kn != 0) d.special_points[count++] = next_index(d.force_index);
+  d.special_count_shear = count;
+}
+
+}  // namespace
+
+void compute_load_grid_indices(const BeamProblem& problem, int16_t grid_intervals,
+                               ForceDiagrams& diagrams) {
+  const long double per_metre = static_cast<long double>(grid_intervals) / problem.length_m;
+  diagrams.force_index = truncate_to_index(per_metre * problem.force_x_m);
+  diagrams.moment_index = truncate_to_index(per_metre * problem.moment_x_m);
+  diagrams.load_start_index = truncate_to_index(per_metre * problem.load_start_m);
+  diagrams.load_end_index = truncate_to_index(per_metre * problem.load_end_m);
+}
+
+void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
+                            ForceDiagrams& diagrams) {
+  ForceDiagrams& d = diagrams;
+  for (int i = 0; i < grid_capacity; ++i) d.shear[i] = d.moment[i] = 0.0f;
+  d.special_count_shear = d.special_count_moment = 0;
+  d.reaction = 0.0f;
+  // Outside 1..640 the grid cannot exist; the settings reader refuses such N.
+  if (grid_intervals < 1 || grid_intervals >= grid_capacity) return;
+
+  const long double a = problem.load_start_m;
+  const long double b = problem.load_end_m;
+  const long double r = ((b - a) * (b + a) * problem.load_kn_per_m / 2 +
+                         static_cast<long double>(problem.force_kn) * problem.force_x_m -
+                         problem.moment_knm) /
+                        problem.length_m;
+  d.reaction = problem.beam_type == control::cantilever ? 0.0f : static_cast<float>(r);
+
+  add_reaction(problem, grid_intervals, d);
+  add_couple(problem, grid_intervals, d);
+  add_force(problem, grid_intervals, d);
+  add_distributed_load(problem, grid_intervals, d);
+  list_special_points(problem, grid_intervals, d);
+}
+
+void complete_moment_list(const BeamProblem& problem, ForceDiagrams& diagrams) {
+  if (problem.moment_knm == 0 || diagrams.special_count_moment < 1) return;
+  diagrams.special_points[diagrams.special_count_moment - 1] = next_index(diagrams.moment_index);
+}
+
+}  // namespace analysis

@@ -1,0 +1,132 @@
+// Which special points get a label, and the label's text: the default
+// problem's diagrams on both beam types, the 0.1 threshold, the jump rule.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "analysis/diagram_labels.h"
+#include "analysis/force_diagrams.h"
+
+namespace {
+
+using analysis::DiagramLabel;
+using control::BeamProblem;
+
+struct Expected {
+  int16_t position, index;
+  std::string text;
+  bool right_aligned;
+};
+
+void expect_labels(const std::vector<DiagramLabel>& got, const std::vector<Expected>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].list_position, want[i].position) << i;
+    EXPECT_EQ(got[i].index, want[i].index) << i;
+    EXPECT_EQ(got[i].text, want[i].text) << i;
+    EXPECT_EQ(got[i].right_aligned, want[i].right_aligned) << i;
+  }
+}
+
+struct Labels {
+  std::vector<DiagramLabel> shear, moment;
+};
+
+// As the diagrams view hands the lists over: Q with jump P, then the
+// completed moment list with jump -M0.
+Labels label_default_problem(int16_t type) {
+  BeamProblem p;
+  p.beam_type = type;
+  analysis::ForceDiagrams d;
+  analysis::compute_load_grid_indices(p, 600, d);
+  analysis::compute_force_diagrams(p, 600, d);
+  Labels l;
+  l.shear = analysis::decide_diagram_labels(d.shear, 601, d.special_points,
+                                            d.special_count_shear, p.force_kn, 1);
+  analysis::complete_moment_list(p, d);
+  l.moment = analysis::decide_diagram_labels(d.moment, 601, d.special_points,
+                                             d.special_count_moment,
+                                             static_cast<float>(-p.moment_knm), -1);
+  return l;
+}
+
+TEST(DiagramLabels, DefaultProblemSimplySupported) {
+  const Labels l = label_default_problem(control::simply_supported);
+  expect_labels(l.shear, {{1, 0, "36.7", true},
+                          {2, 600, "-23.3", true},
+                          {3, 0, "36.7", true},
+                          {4, 400, "-3.3", true},
+                          {5, 600, "-23.3", true},
+                          {6, 500, "-3.3", true},
+                          {7, 501, "-23.3", false}});
+  // No label at 0 (the value is 0); 601 lies beyond the last point.
+  expect_labels(l.moment, {{2, 600, "40.0", true},
+                           {4, 400, "66.7", true},
+                           {5, 600, "40.0", true},
+                           {6, 500, "63.3", true}});
+  EXPECT_LT(l.moment[0].value, 0.0f);  // drawn below the base line with its stored sign
+  EXPECT_GT(l.moment[0].shown, 0.0f);
+}
+
+TEST(DiagramLabels, DefaultProblemCantilever) {
+  const Labels l = label_default_problem(control::cantilever);
+  // 600 twice and the jump entry 501 have the value 0.
+  expect_labels(l.shear, {{1, 0, "60.0", true},
+                          {3, 0, "60.0", true},
+                          {4, 400, "20.0", true},
+                          {6, 500, "20.0", true}});
+  expect_labels(l.moment, {{1, 0, "-140.0", true},
+                           {2, 600, "40.0", true},
+                           {3, 0, "-140.0", true},
+                           {4, 400, "20.0", true},
+                           {5, 600, "40.0", true},
+                           {6, 500, "40.0", true}});
+  EXPECT_GT(l.moment[0].value, 0.0f);  // stored positive: drawn above the curve's base
+}
+
+TEST(DiagramLabels, ThresholdAndTextForms) {
+  struct Case {
+    float value;
+    const char* text;  // nullptr: no label
+  };
+  const Case cases[] = {
+      {0.1f, ".1"},            // exactly 0.1 as a 32-bit real is labelled
+      {0.099999994f, nullptr}, // the float just below is not
+      {-0.1f, "-.1"},
+      {0.3f, ".3"},            // no leading zero
+      {12.25f, "12.3"},
+      {1e9f, "*"},             // too wide for 10 characters: no point in the text
+      {0.0f, nullptr},
+  };
+  for (const Case& c : cases) {
+    const float values[2] = {c.value, 0.0f};
+    const int16_t points[1] = {0};
+    const auto got = analysis::decide_diagram_labels(values, 2, points, 1, 0.0f, 1);
+    if (!c.text) {
+      EXPECT_TRUE(got.empty()) << c.value;
+      continue;
+    }
+    ASSERT_EQ(got.size(), 1u) << c.value;
+    EXPECT_EQ(got[0].text, c.text) << c.value;
+  }
+}
+
+// The last entry with a jump shows the point before it less the jump, and
+// the moment diagram shows negated numbers.
+TEST(DiagramLabels, JumpEntryAndSign) {
+  const float values[3] = {5.0f, 5.0f, 2.0f};
+  const int16_t points[3] = {0, 1, 2};
+  const auto q = analysis::decide_diagram_labels(values, 3, points, 3, 8.0f, 1);
+  ASSERT_EQ(q.size(), 3u);
+  EXPECT_FLOAT_EQ(q[2].value, -3.0f);  // values_2 - 8
+  EXPECT_EQ(q[2].text, "-3.0");
+  EXPECT_FALSE(q[2].right_aligned);
+  const auto m = analysis::decide_diagram_labels(values, 3, points, 3, 0.0f, -1);
+  ASSERT_EQ(m.size(), 3u);
+  EXPECT_EQ(m[2].text, "-2.0");
+  EXPECT_FLOAT_EQ(m[2].value, 2.0f);
+  EXPECT_TRUE(m[2].right_aligned);  // no jump: labelled like the others
+}
+
+}  // namespace
