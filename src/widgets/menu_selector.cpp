@@ -1,0 +1,87 @@
+// The menu selector: a highlight frame and colour moved over fixed items.
+// Each move redraws the item left in the plain colours, then the item reached.
+#include "widgets/menu_selector.h"
+
+#include "platform/keyboard.h"
+#include "widgets/text_boxes.h"
+
+namespace widgets {
+
+namespace {
+
+int16_t clamp(int16_t value, int16_t low, int16_t high) {
+  return value < low ? low : value > high ? high : value;
+}
+
+// The item a key moves the highlight to, or 0 when it stays where it is
+// (Home on the first item, End on the last, any step in a one-item menu).
+int16_t item_reached(platform::KeyCode key, int16_t current, int16_t count) {
+  int16_t target = current;
+  switch (key) {
+    case platform::key::up:
+    case platform::key::left:
+      target = current == 1 ? count : static_cast<int16_t>(current - 1);
+      break;
+    case platform::key::down:
+    case platform::key::right:
+      target = current == count ? 1 : static_cast<int16_t>(current + 1);
+      break;
+    case platform::key::home:
+      target = 1;
+      break;
+    case platform::key::end:
+      target = count;
+      break;
+    default:
+      break;
+  }
+  return target == current ? 0 : target;
+}
+
+}  // namespace
+
+void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t visible_length,
+                    int16_t text_colour, int16_t frame_colour) {
+  draw_cell_frame(static_cast<int16_t>(row - 1), static_cast<int16_t>(column - 1),
+                  static_cast<int16_t>(row + 1), static_cast<int16_t>(column + visible_length), 1,
+                  frame_colour);
+  const size_t shown = visible_length > 0 ? static_cast<size_t>(visible_length) : 0;
+  put_text_at(row, column, text.substr(0, shown), text_colour);
+}
+
+int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
+                         int16_t frame_colour, int16_t highlight_text_colour,
+                         int16_t highlight_frame_colour) {
+  const int16_t count = clamp(spec.item_count, 1, max_menu_items);
+  int16_t visible[max_menu_items] = {};
+  for (int16_t i = 0; i < count; ++i) {
+    visible[i] = clamp(visible_length(spec.item_texts[i]), 0, INT16_MAX);
+    put_text_at(spec.rows[i], spec.columns[i],
+                std::string_view(spec.item_texts[i]).substr(0, static_cast<size_t>(visible[i])),
+                text_colour);
+  }
+
+  int16_t current = clamp(initial_item, 1, count);
+  for (;;) {
+    const int16_t c = static_cast<int16_t>(current - 1);
+    draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], visible[c],
+                   highlight_text_colour, highlight_frame_colour);
+    const int16_t previous = current;
+    for (;;) {
+      const platform::KeyCode key = platform::read_key();
+      if (key == platform::key::escape) return 0;  // the highlight stays on the screen
+      if (key == platform::key::enter) break;
+      const int16_t reached = item_reached(key, current, count);
+      if (reached != 0) {
+        current = reached;
+        break;
+      }
+    }
+    const int16_t p = static_cast<int16_t>(previous - 1);
+    draw_menu_item(spec.rows[p], spec.columns[p], spec.item_texts[p], visible[p], text_colour,
+                   frame_colour);
+    if (current == previous) return current;
+  }
+}
+
+}  // namespace widgets
