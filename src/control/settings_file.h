@@ -17,8 +17,17 @@ std::string settings_fallback_path();
 // field and what is wrong) in `error`; `settings` may then be partly filled.
 bool read_settings(std::string_view bytes, DisplaySettings& settings, std::string& error);
 
+enum class SettingsLookup { read, missing, unreadable };
+
+// Reads first_path, else fallback_path (a file that cannot be opened counts
+// as absent). Not read: `message` is the one line for the error output.
+SettingsLookup find_and_read_settings(const std::string& first_path,
+                                      const std::string& fallback_path,
+                                      DisplaySettings& settings, std::string& message);
+
 // Finds and reads the file (current directory, then the fallback path). Ends
-// the program with status 1 and a message when it is missing or unreadable.
+// the program with status 1 when it is missing (after the stop line on the
+// standard output) or unreadable, the start-up video mode restored first.
 void load_settings(DisplaySettings& settings);
 
 }  // namespace control
