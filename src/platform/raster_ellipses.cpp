@@ -1,0 +1,94 @@
+// Ellipses and elliptic arcs inscribed in a box, in the draw colour.
+// A pixel belongs to the ellipse when its centre lies inside the ellipse
+// inscribed in the box's pixel area; the border is the inside pixels with a
+// neighbour outside, so the shape touches all four sides of its box.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/screen_memory.h"
+
+namespace platform {
+
+namespace {
+
+// The ellipse inscribed in pixels left..right x top..bottom, in continuous
+// coordinates where pixel (x, y) covers [x, x+1) x [y, y+1).
+struct Ellipse {
+  double centre_x, centre_y, radius_x, radius_y;
+};
+
+Ellipse inscribed(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  const double left = std::min(x1, x2), right = std::max(x1, x2) + 1.0;
+  const double top = std::min(y1, y2), bottom = std::max(y1, y2) + 1.0;
+  return {(left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2};
+}
+
+bool inside(const Ellipse& e, int32_t x, int32_t y) {
+  const double u = (x + 0.5 - e.centre_x) / e.radius_x;
+  const double v = (y + 0.5 - e.centre_y) / e.radius_y;
+  return u * u + v * v <= 1.0;
+}
+
+bool on_border(const Ellipse& e, int32_t x, int32_t y) {
+  return inside(e, x, y) && (!inside(e, x - 1, y) || !inside(e, x + 1, y) ||
+                             !inside(e, x, y - 1) || !inside(e, x, y + 1));
+}
+
+// Angle of a point seen from the centre, counter-clockwise on the screen
+// (y grows downwards), in [0, 2 pi).
+double screen_angle(const Ellipse& e, double px, double py) {
+  const double a = std::atan2(e.centre_y - py, px - e.centre_x);
+  return a < 0 ? a + 2 * std::numbers::pi : a;
+}
+
+// Counter-clockwise turn from angle `from` to angle `to`, in [0, 2 pi).
+double turn(double from, double to) {
+  const double t = to - from;
+  return t < 0 ? t + 2 * std::numbers::pi : t;
+}
+
+// The screen rows and columns of the box; nothing outside them is visited.
+struct Span {
+  int32_t left, top, right, bottom;
+};
+
+Span visible_part(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  return {std::max<int32_t>(std::min(x1, x2), 0), std::max<int32_t>(std::min(y1, y2), 0),
+          std::min<int32_t>(std::max(x1, x2), screen_width - 1),
+          std::min<int32_t>(std::max(y1, y2), screen_height - 1)};
+}
+
+}  // namespace
+
+void draw_ellipse(int16_t control, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (control != shape_border && control != shape_filled) return;
+  ScreenState& s = screen_memory();
+  const Ellipse e = inscribed(x1, y1, x2, y2);
+  const Span box = visible_part(x1, y1, x2, y2);
+  for (int32_t y = box.top; y <= box.bottom; ++y) {
+    for (int32_t x = box.left; x <= box.right; ++x) {
+      const bool lit = control == shape_filled ? inside(e, x, y) : on_border(e, x, y);
+      if (lit) s.pixels[y][x] = s.draw_colour;
+    }
+  }
+}
+
+void draw_arc(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
+              int16_t x4, int16_t y4) {
+  ScreenState& s = screen_memory();
+  const Ellipse e = inscribed(x1, y1, x2, y2);
+  // Rays aim at pixel centres; equal rays give the whole ellipse.
+  const double start = screen_angle(e, x3 + 0.5, y3 + 0.5);
+  double sweep = turn(start, screen_angle(e, x4 + 0.5, y4 + 0.5));
+  if (sweep == 0) sweep = 2 * std::numbers::pi;
+  const Span box = visible_part(x1, y1, x2, y2);
+  for (int32_t y = box.top; y <= box.bottom; ++y) {
+    for (int32_t x = box.left; x <= box.right; ++x) {
+      if (!on_border(e, x, y)) continue;
+      if (turn(start, screen_angle(e, x + 0.5, y + 0.5)) <= sweep) s.pixels[y][x] = s.draw_colour;
+    }
+  }
+}
+
+}  // namespace platform

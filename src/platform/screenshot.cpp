@@ -1,0 +1,76 @@
+// Screenshots: the framebuffer and the palette as a 640 x 350 PNG with a
+// 16-entry palette, so every pixel value is the colour index it holds.
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/screen.h"
+#include "platform/session.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int palette_size = 16;
+
+// libpng reports errors by longjmp; the message is kept for the caller.
+void on_png_error(png_structp png, png_const_charp message) {
+  auto* text = static_cast<std::string*>(png_get_error_ptr(png));
+  *text = message;
+  png_longjmp(png, 1);
+}
+
+void on_png_warning(png_structp, png_const_charp) {}
+
+// Everything that libpng may jump out of lives here, with no C++ objects of
+// its own that would need destroying.
+bool encode(std::FILE* file, const ScreenState& s, std::string& message) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, on_png_error,
+                                            on_png_warning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  png_color palette[palette_size];
+  for (int i = 0; i < palette_size; ++i) {
+    const uint32_t rgb = palette_rgb(static_cast<uint8_t>(i));
+    palette[i] = {static_cast<png_byte>(rgb >> 16), static_cast<png_byte>(rgb >> 8),
+                  static_cast<png_byte>(rgb)};
+  }
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, palette, palette_size);
+  png_write_info(png, info);
+  for (int y = 0; y < screen_height; ++y) {
+    png_write_row(png, s.pixels[y]);
+  }
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool write_screenshot(const std::string& path, std::string& error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) {
+    error = path + ": cannot write the screenshot: " + std::strerror(errno);
+    return false;
+  }
+  std::string message = "out of memory";
+  const bool encoded = encode(file, screen(), message);
+  const bool closed = std::fclose(file) == 0;
+  if (!encoded || !closed) {
+    error = path + ": cannot write the screenshot: " + (encoded ? "write failed" : message);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+// The session: which backend presents the screen, the key script replayed
+// before the keyboard, entering and leaving the graphics mode, and ending
+// the program from anywhere.
+#include "platform/session.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/screen_memory.h"
+#include "platform/session_state.h"
+
+namespace platform {
+
+namespace {
+
+SessionState the_session = {SessionOptions{true, false, {}, {}}, 0, false};
+
+}  // namespace
+
+SessionState& session_state() { return the_session; }
+
+void start_session(const SessionOptions& options) {
+  the_session = SessionState{};
+  the_session.options = options;
+}
+
+void start_headless_session(std::vector<ScriptStep> keys) {
+  reset_screen();
+  SessionOptions options;
+  options.headless = true;
+  options.keys = std::move(keys);
+  start_session(options);
+}
+
+void queue_keys(const std::vector<KeyCode>& keys) {
+  for (KeyCode code : keys) {
+    the_session.options.keys.push_back({ScriptStep::Kind::key, code, {}});
+  }
+}
+
+void set_video_mode(int16_t mode) {
+  ScreenState& s = screen_memory();
+  if (mode == graphics_mode) {
+    // A mode set starts from a dark, empty screen with the default palette.
+    clear_screen();
+    s.background_colour = 0;
+    s.text_row = s.text_column = 1;
+    s.cursor_visible = false;
+    s.video_mode = graphics_mode;
+    if (!the_session.options.headless && !the_session.window_open) {
+      open_window(the_session.options.fullscreen);
+      the_session.window_open = true;
+    }
+  } else if (mode == startup_mode) {
+    s.video_mode = startup_mode;
+    if (the_session.window_open) close_window();
+    the_session.window_open = false;
+  }
+}
+
+void end_program(int status) {
+  set_video_mode(startup_mode);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(status);
+}
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+// Build-time tool: turns two PSF1 console fonts (8 x 14, gzip-compressed,
+// with Unicode tables) into the C++ table of the text grid's 256 code page
+// 866 glyphs, so the running program needs no font file for its text.
+//
+//   make_glyph_table MAIN.psf.gz BOX.psf.gz OUT.cpp
+//
+// Glyphs come from MAIN through its Unicode table; the double-line box
+// characters come from BOX (MAIN draws them with single lines). A code
+// neither font has gets its nearest look-alike. Exit status 1 on any error.
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+
+namespace {
+
+constexpr size_t glyph_height = 14;
+constexpr size_t most_bytes = 1 << 20;  // far above any console font
+
+struct ConsoleFont {
+  std::vector<uint8_t> glyphs;           // count * glyph_height bytes
+  std::map<char32_t, size_t> by_char;    // first glyph that shows the character
+};
+
+bool read_gzip(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (!file) {
+    error = path + ": cannot open";
+    return false;
+  }
+  bytes.resize(most_bytes + 1);
+  const int got = gzread(file, bytes.data(), static_cast<unsigned>(bytes.size()));
+  gzclose(file);
+  if (got < 0 || static_cast<size_t>(got) > most_bytes) {
+    error = path + ": not a readable gzip file of at most 1 MiB";
+    return false;
+  }
+  bytes.resize(static_cast<size_t>(got));
+  return true;
+}
+
+// PSF1: magic 36 04, mode, glyph height; 256 or 512 glyphs; then for each
+// glyph a list of UCS-2 values ended by FFFF, sequences after FFFE.
+bool parse_psf1(const std::vector<uint8_t>& b, ConsoleFont& font, std::string& error) {
+  if (b.size() < 4 || b[0] != 0x36 || b[1] != 0x04) return error = "not a PSF1 font", false;
+  const uint8_t mode = b[2];
+  if (b[3] != glyph_height) return error = "glyphs are not 14 lines high", false;
+  if (!(mode & 0x02)) return error = "the font has no Unicode table", false;
+  const size_t count = (mode & 0x01) ? 512 : 256;
+  const size_t table = 4 + count * glyph_height;
+  if (b.size() < table) return error = "file ends inside the glyphs", false;
+  font.glyphs.assign(b.begin() + 4, b.begin() + static_cast<long>(table));
+  size_t at = table;
+  for (size_t glyph = 0; glyph < count; ++glyph) {
+    bool in_sequence = false;
+    for (;;) {
+      if (at + 2 > b.size()) return error = "file ends inside the Unicode table", false;
+      const char32_t value = b[at] | (b[at + 1] << 8);
+      at += 2;
+      if (value == 0xFFFF) break;
+      if (value == 0xFFFE) in_sequence = true;
+      if (!in_sequence) font.by_char.emplace(value, glyph);
+    }
+  }
+  return true;
+}
+
+bool load_font(const std::string& path, ConsoleFont& font, std::string& error) {
+  std::vector<uint8_t> bytes;
+  if (!read_gzip(path, bytes, error)) return false;
+  if (!parse_psf1(bytes, font, error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+bool is_double_line_box(char32_t c) { return c >= 0x2550 && c <= 0x256C; }
+
+// Screen symbols below 32 that console fonts often lack, and what looks
+// most like them.
+char32_t look_alike(char32_t c) {
+  switch (c) {
+    case 0x0000: return U' ';
+    case 0x263A: case 0x263B: return U'\u263A' == c ? U'\u25CB' : U'\u25CF';
+    case 0x25D8: return U'\u2588';
+    case 0x25D9: return U'\u25CB';
+    case 0x2642: case 0x2640: return U'\u25CB';
+    case 0x266A: case 0x266B: return U'\u2022';
+    case 0x263C: return U'*';
+    case 0x25BA: return U'\u25B6';
+    case 0x25C4: return U'\u25C0';
+    case 0x2195: case 0x21A8: return U'\u2191';
+    case 0x203C: return U'!';
+    case 0x25AC: return U'\u2584';
+    case 0x221F: return U'\u2514';
+    case 0x2194: return U'\u2192';
+    case 0x2302: return U'\u25B2';
+    case 0x2219: return U'\u00B7';
+    default: return c;
+  }
+}
+
+std::optional<size_t> find(const ConsoleFont& font, char32_t c) {
+  const auto it = font.by_char.find(c);
+  if (it == font.by_char.end()) return std::nullopt;
+  return it->second;
+}
+
+// The 14 rows of one code's glyph, or nothing when no font can show it.
+std::optional<std::vector<uint8_t>> glyph_for(uint8_t code, const ConsoleFont& main,
+                                              const ConsoleFont& box) {
+  const char32_t c = platform::unicode_from_cp866(code);
+  const ConsoleFont* order[2] = {&main, &box};
+  if (is_double_line_box(c)) std::swap(order[0], order[1]);
+  for (char32_t wanted : {c, look_alike(c)}) {
+    for (const ConsoleFont* font : order) {
+      if (const auto glyph = find(*font, wanted)) {
+        const auto first = font->glyphs.begin() + static_cast<long>(*glyph * glyph_height);
+        return std::vector<uint8_t>(first, first + glyph_height);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+bool write_table(const std::string& path, const std::vector<std::vector<uint8_t>>& rows) {
+  std::ofstream out(path);
+  out << "// Generated at build time by tools/make_glyph_table from the console fonts.\n"
+         "#include \"platform/glyph_table.h\"\n\nnamespace platform {\n\n"
+         "const uint8_t text_glyphs[256][cell_height] = {\n";
+  char line[128];
+  for (size_t code = 0; code < rows.size(); ++code) {
+    out << "    {";
+    for (size_t i = 0; i < glyph_height; ++i) {
+      std::snprintf(line, sizeof line, "0x%02X%s", rows[code][i], i + 1 < glyph_height ? ", " : "");
+      out << line;
+    }
+    out << "},  // " << code << "\n";
+  }
+  out << "};\n\n}  // namespace platform\n";
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs("usage: make_glyph_table MAIN.psf.gz BOX.psf.gz OUT.cpp\n", stderr);
+    return 1;
+  }
+  ConsoleFont main_font, box_font;
+  std::string error;
+  if (!load_font(argv[1], main_font, error) || !load_font(argv[2], box_font, error)) {
+    std::fprintf(stderr, "make_glyph_table: %s\n", error.c_str());
+    return 1;
+  }
+  std::vector<std::vector<uint8_t>> rows;
+  for (int code = 0; code < 256; ++code) {
+    const auto glyph = glyph_for(static_cast<uint8_t>(code), main_font, box_font);
+    if (!glyph) {
+      std::fprintf(stderr, "make_glyph_table: no glyph for code %d (U+%04X)\n", code,
+                   static_cast<unsigned>(platform::unicode_from_cp866(static_cast<uint8_t>(code))));
+      return 1;
+    }
+    rows.push_back(*glyph);
+  }
+  if (!write_table(argv[3], rows)) {
+    std::fprintf(stderr, "make_glyph_table: %s: cannot write\n", argv[3]);
+    return 1;
+  }
+  return 0;
+}
