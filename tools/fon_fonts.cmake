@@ -1,2 +1,19 @@
-# Target vergo_fonts: writes share/vergo/fonts/*.FON (fonts issue).
-add_custom_target(vergo_fonts)
+# Target vergo_fonts: the program's own Tms Rmn raster fonts, rasterised at
+# build time from Liberation Serif into share/vergo/fonts/TMSRMN.FON.
+# The smallest height is the smallest whose digits still read clearly: best
+# fit gives it to the diagram labels; the 40-pixel one serves the title letters.
+set(VERGO_FON_SOURCE /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf)
+set(VERGO_FON_HEIGHTS 12 14 16 20 24 32 40)
+set(VERGO_FON_FILE ${VERGO_SHARE_DIR}/fonts/TMSRMN.FON)
+
+add_executable(make_fon_fonts ${CMAKE_CURRENT_SOURCE_DIR}/make_fon_fonts.cpp)
+target_link_libraries(make_fon_fonts PRIVATE Freetype::Freetype)
+set_target_properties(make_fon_fonts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+add_custom_command(
+  OUTPUT ${VERGO_FON_FILE}
+  COMMAND make_fon_fonts ${VERGO_FON_SOURCE} ${VERGO_FON_FILE} "Tms Rmn" ${VERGO_FON_HEIGHTS}
+  DEPENDS make_fon_fonts ${VERGO_FON_SOURCE}
+  COMMENT "Rasterising the Tms Rmn fonts"
+  VERBATIM)
+add_custom_target(vergo_fonts ALL DEPENDS ${VERGO_FON_FILE})

@@ -1,0 +1,350 @@
+// The .FON reader: the MZ stub leads to the NE header, whose resource table
+// lists the FONT resources; each holds one FNT raster font. Headers are read
+// through packed structs of checked size, every range checked before use.
+//
+// Sections: header records; checked reads; FNT fonts; NE resource table.
+#include "platform/fon_reader.h"
+
+#include <bit>
+#include <cstring>
+
+namespace platform {
+
+static_assert(std::endian::native == std::endian::little,
+              "the file records are read in the host's byte order");
+
+namespace {
+
+#pragma pack(push, 1)
+struct MzHeader {
+  uint8_t magic[2];  // "MZ"
+  uint8_t unused[58];
+  uint32_t ne_offset;
+};
+static_assert(sizeof(MzHeader) == 64);
+
+struct NeHeader {
+  uint8_t magic[2];  // "NE"
+  uint8_t linker_version, linker_revision;
+  uint16_t entry_table_offset, entry_table_length;
+  uint32_t crc;
+  uint16_t flags, auto_data_segment, heap_size, stack_size;
+  uint32_t start_cs_ip, start_ss_sp;
+  uint16_t segment_count, module_count, nonresident_names_length;
+  uint16_t segment_table_offset, resource_table_offset, resident_names_offset;
+  uint16_t module_table_offset, imported_names_offset;
+  uint32_t nonresident_names_offset;
+  uint16_t movable_entries, alignment_shift, resource_segments;
+  uint8_t target_os, other_flags;
+  uint16_t gangload_offset, gangload_length, min_code_swap, windows_version;
+};
+static_assert(sizeof(NeHeader) == 64);
+
+struct ResourceType {
+  uint16_t type_id;  // 0 ends the table; the high bit marks a numbered type
+  uint16_t count;
+  uint32_t reserved;
+};
+static_assert(sizeof(ResourceType) == 8);
+
+struct ResourceEntry {
+  uint16_t offset;  // both in units of 1 << alignment shift
+  uint16_t length;
+  uint16_t flags, id;
+  uint32_t reserved;
+};
+static_assert(sizeof(ResourceEntry) == 12);
+
+struct FntHeader {
+  uint16_t version;
+  uint32_t size;
+  char copyright[60];
+  uint16_t type, points, vertical_res, horizontal_res, ascent;
+  uint16_t internal_leading, external_leading;
+  uint8_t italic, underline, strike_out;
+  uint16_t weight;
+  uint8_t char_set;
+  uint16_t pixel_width, pixel_height;
+  uint8_t pitch_and_family;
+  uint16_t average_width, max_width;
+  uint8_t first_char, last_char, default_char, break_char;
+  uint16_t width_bytes;
+  uint32_t device, face, bits_pointer, bits_offset;
+  uint8_t reserved;
+};
+static_assert(sizeof(FntHeader) == 118);
+
+struct FntHeaderV3Extension {
+  uint32_t flags;
+  uint16_t a_space, b_space, c_space;
+  uint32_t colour_pointer;
+  uint8_t reserved[16];
+};
+static_assert(sizeof(FntHeaderV3Extension) == 30);
+
+struct GlyphEntryV2 {
+  uint16_t width, offset;
+};
+static_assert(sizeof(GlyphEntryV2) == 4);
+
+struct GlyphEntryV3 {
+  uint16_t width;
+  uint32_t offset;
+};
+static_assert(sizeof(GlyphEntryV3) == 6);
+#pragma pack(pop)
+
+constexpr uint16_t fnt_version_2 = 0x200;
+constexpr uint16_t fnt_version_3 = 0x300;
+constexpr uint16_t fnt_type_vector = 1;
+constexpr uint16_t resource_type_font = 0x8008;
+constexpr uint16_t max_alignment_shift = 15;
+// Sane bounds on what a screen font may claim, so that damaged headers
+// cannot ask for absurd amounts of memory.
+constexpr uint16_t max_pixel_height = 512;
+constexpr uint16_t max_glyph_width = 1024;
+constexpr size_t max_typeface_length = 64;
+
+// True when [offset, offset + length) lies inside bytes.
+bool inside(std::span<const uint8_t> bytes, uint64_t offset, uint64_t length) {
+  return offset <= bytes.size() && length <= bytes.size() - offset;
+}
+
+template <typename Record>
+bool read_record(std::span<const uint8_t> bytes, uint64_t offset, Record& record) {
+  if (!inside(bytes, offset, sizeof(Record))) return false;
+  std::memcpy(&record, bytes.data() + offset, sizeof(Record));
+  return true;
+}
+
+std::string at(const std::string& what, uint64_t offset) {
+  return what + " at byte " + std::to_string(offset);
+}
+
+// The zero-terminated typeface name at offset inside the font.
+bool read_typeface(std::span<const uint8_t> bytes, uint32_t offset, std::string& name) {
+  name.clear();
+  for (uint64_t i = offset; i < bytes.size(); ++i) {
+    if (bytes[i] == 0) return !name.empty();
+    if (name.size() == max_typeface_length) return false;
+    name.push_back(static_cast<char>(bytes[i]));
+  }
+  return false;
+}
+
+// Column strips of 8 pixels, each pixel_height bytes top to bottom, the
+// leftmost pixel in the high bit.
+bool decode_glyph(std::span<const uint8_t> bytes, uint64_t offset, uint16_t width,
+                  uint16_t height, FontGlyph& glyph) {
+  const uint64_t strips = (width + 7u) / 8u;
+  if (width > max_glyph_width || !inside(bytes, offset, strips * height)) return false;
+  glyph.width = static_cast<int16_t>(width);
+  glyph.ink.assign(size_t{width} * height, 0);
+  for (uint16_t x = 0; x < width; ++x) {
+    const uint64_t strip = offset + (x / 8u) * uint64_t{height};
+    const uint8_t mask = static_cast<uint8_t>(0x80u >> (x % 8u));
+    for (uint16_t y = 0; y < height; ++y) {
+      glyph.ink[size_t{y} * width + x] = (bytes[strip + y] & mask) ? 1 : 0;
+    }
+  }
+  return true;
+}
+
+// Reads the glyph table that follows the header (one entry per character
+// plus the absolute space, which is not kept).
+bool decode_glyphs(std::span<const uint8_t> bytes, const FntHeader& header,
+                   uint64_t table_offset, RasterFont& font, std::string& error) {
+  const int count = header.last_char - header.first_char + 1;
+  const uint64_t entry_size = header.version == fnt_version_3 ? sizeof(GlyphEntryV3)
+                                                              : sizeof(GlyphEntryV2);
+  if (!inside(bytes, table_offset, entry_size * (count + 1))) {
+    error = at("glyph table runs past the font's end", table_offset);
+    return false;
+  }
+  font.glyphs.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const uint64_t place = table_offset + entry_size * i;
+    uint16_t width = 0;
+    uint64_t offset = 0;
+    if (header.version == fnt_version_3) {
+      GlyphEntryV3 entry{};
+      read_record(bytes, place, entry);
+      width = entry.width;
+      offset = entry.offset;
+    } else {
+      GlyphEntryV2 entry{};
+      read_record(bytes, place, entry);
+      width = entry.width;
+      offset = entry.offset;
+    }
+    if (!decode_glyph(bytes, offset, width, header.pixel_height, font.glyphs[i])) {
+      error = at("bits of character " + std::to_string(header.first_char + i) +
+                     " lie outside the font", place);
+      return false;
+    }
+  }
+  return true;
+}
+
+void copy_metrics(const FntHeader& header, RasterFont& font) {
+  font.version = header.version;
+  font.points = static_cast<int16_t>(header.points);
+  font.pixel_height = static_cast<int16_t>(header.pixel_height);
+  font.average_width = static_cast<int16_t>(header.average_width);
+  font.max_width = static_cast<int16_t>(header.max_width);
+  font.ascent = static_cast<int16_t>(header.ascent);
+  font.weight = static_cast<int16_t>(header.weight);
+  font.italic = header.italic != 0;
+  font.char_set = header.char_set;
+  font.first_char = header.first_char;
+  font.last_char = header.last_char;
+  const unsigned default_code = header.first_char + unsigned{header.default_char};
+  font.default_char = default_code <= header.last_char ? static_cast<uint8_t>(default_code)
+                                                       : header.first_char;
+}
+
+// What is wrong with a header, or nullptr when it passes.
+const char* header_fault(const FntHeader& header, size_t available) {
+  if (header.version != fnt_version_2 && header.version != fnt_version_3) {
+    return "unknown FNT version";
+  }
+  if (header.size > available) return "font runs past its resource";
+  if (header.pixel_height == 0 || header.pixel_height > max_pixel_height) {
+    return "impossible pixel height";
+  }
+  if (header.first_char > header.last_char) return "first character after the last";
+  return nullptr;
+}
+
+}  // namespace
+
+bool decode_fnt(std::span<const uint8_t> bytes, RasterFont& font, bool& vector,
+                std::string& error) {
+  vector = false;
+  FntHeader header{};
+  if (!read_record(bytes, 0, header)) {
+    error = "font header cut short";
+    return false;
+  }
+  if (header.version == fnt_version_2 || header.version == fnt_version_3) {
+    vector = (header.type & fnt_type_vector) != 0;
+  }
+  if (vector) {
+    error = "vector font";
+    return false;
+  }
+  if (const char* fault = header_fault(header, bytes.size())) {
+    error = fault;
+    return false;
+  }
+  const std::span<const uint8_t> own = bytes.first(header.size);
+  if (!read_typeface(own, header.face, font.typeface)) {
+    error = at("typeface name missing or unterminated", header.face);
+    return false;
+  }
+  copy_metrics(header, font);
+  uint64_t table_offset = sizeof(FntHeader);
+  if (header.version == fnt_version_3) {
+    FntHeaderV3Extension extension{};
+    if (!read_record(own, table_offset, extension)) {
+      error = "version 3 header cut short";
+      return false;
+    }
+    table_offset += sizeof(FntHeaderV3Extension);
+  }
+  return decode_glyphs(own, header, table_offset, font, error);
+}
+
+namespace {
+
+bool find_ne_header(std::span<const uint8_t> bytes, uint64_t& ne_offset, NeHeader& ne,
+                    std::string& error) {
+  MzHeader mz{};
+  if (!read_record(bytes, 0, mz) || mz.magic[0] != 'M' || mz.magic[1] != 'Z') {
+    error = "not an MZ executable";
+    return false;
+  }
+  ne_offset = mz.ne_offset;
+  if (!read_record(bytes, ne_offset, ne) || ne.magic[0] != 'N' || ne.magic[1] != 'E') {
+    error = at("no NE header", ne_offset);
+    return false;
+  }
+  return true;
+}
+
+// Decodes one FONT resource entry, appending a raster font to fonts.
+bool decode_font_resource(std::span<const uint8_t> bytes, const ResourceEntry& entry,
+                          uint16_t shift, uint64_t place, std::vector<RasterFont>& fonts,
+                          std::string& error) {
+  const uint64_t offset = uint64_t{entry.offset} << shift;
+  const uint64_t length = uint64_t{entry.length} << shift;
+  if (!inside(bytes, offset, length)) {
+    error = at("font resource points outside the file", place);
+    return false;
+  }
+  RasterFont font;
+  bool vector = false;
+  std::string fault;
+  if (decode_fnt(bytes.subspan(offset, length), font, vector, fault)) {
+    fonts.push_back(std::move(font));
+    return true;
+  }
+  if (vector) return true;  // vector fonts are passed over, not refused
+  error = at("font resource " + std::to_string(entry.id & 0x7fff) + ": " + fault,
+             offset);
+  return false;
+}
+
+}  // namespace
+
+bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
+                std::string& error) {
+  uint64_t ne_offset = 0;
+  NeHeader ne{};
+  if (!find_ne_header(bytes, ne_offset, ne, error)) return false;
+  uint64_t place = ne_offset + ne.resource_table_offset;
+  uint16_t shift = 0;
+  if (!read_record(bytes, place, shift) || shift > max_alignment_shift) {
+    error = at("resource table missing or damaged", place);
+    return false;
+  }
+  place += sizeof(shift);
+  std::vector<RasterFont> found;
+  bool any_font_resource = false;
+  for (;;) {
+    ResourceType type{};
+    if (!read_record(bytes, place, type.type_id)) {
+      error = at("resource table runs past the file's end", place);
+      return false;
+    }
+    if (type.type_id == 0) break;
+    if (!read_record(bytes, place, type) ||
+        !inside(bytes, place + sizeof(type), uint64_t{type.count} * sizeof(ResourceEntry))) {
+      error = at("resource table runs past the file's end", place);
+      return false;
+    }
+    place += sizeof(type);
+    for (uint16_t i = 0; i < type.count; ++i, place += sizeof(ResourceEntry)) {
+      if (type.type_id != resource_type_font) continue;
+      any_font_resource = true;
+      ResourceEntry entry{};
+      read_record(bytes, place, entry);
+      if (!decode_font_resource(bytes, entry, shift, place, found, error)) return false;
+    }
+  }
+  if (!any_font_resource) {
+    error = "no font resources";
+    return false;
+  }
+  fonts.insert(fonts.end(), std::make_move_iterator(found.begin()),
+               std::make_move_iterator(found.end()));
+  return true;
+}
+
+const FontGlyph* glyph_for_code(const RasterFont& font, uint8_t code) {
+  if (code < font.first_char || code > font.last_char) code = font.default_char;
+  const size_t index = size_t{code} - font.first_char;
+  return index < font.glyphs.size() ? &font.glyphs[index] : nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+// Decoding Windows raster font files (.FON: an MZ/NE executable whose FONT
+// resources are FNT version 2 or 3 raster fonts) from bytes in memory. Every
+// offset and length is checked against the bytes; bad bytes are refused.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One character of a raster font: its advance width and its ink, row by row.
+struct FontGlyph {
+  int16_t width = 0;
+  std::vector<uint8_t> ink;  // width x pixel_height, 1 where the pixel is lit
+};
+
+// One raster font as the FNT header describes it, with its glyphs decoded.
+struct RasterFont {
+  std::string typeface;
+  uint16_t version = 0;  // 0x200 or 0x300
+  int16_t points = 0;
+  int16_t pixel_height = 0;
+  int16_t average_width = 0;
+  int16_t max_width = 0;
+  int16_t ascent = 0;
+  int16_t weight = 0;
+  bool italic = false;
+  uint8_t char_set = 0;
+  uint8_t first_char = 0;
+  uint8_t last_char = 0;
+  uint8_t default_char = 0;  // absolute code, drawn for codes outside the range
+  std::vector<FontGlyph> glyphs;  // first_char .. last_char
+};
+
+// Largest file the reader accepts; real font files are far smaller.
+constexpr size_t max_font_file_bytes = 16 * 1024 * 1024;
+
+// Decodes one FNT resource. false with a message when it is damaged or is
+// a vector font (vector is then set, so that callers may pass it over).
+bool decode_fnt(std::span<const uint8_t> bytes, RasterFont& font, bool& vector,
+                std::string& error);
+
+// Decodes every raster FONT resource of a .FON file into fonts (appended
+// only when the whole file is sound). false with a message naming the place
+// when the file is no font file or any of its fonts is damaged.
+bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
+                std::string& error);
+
+// The glyph drawn for a code: the default character outside the range.
+const FontGlyph* glyph_for_code(const RasterFont& font, uint8_t code);
+
+}  // namespace platform
