@@ -1,0 +1,127 @@
+// A forked child per fuzz input. The fuzz binary is linked with
+// -Wl,--wrap=exit, so exit() anywhere in the child lands in __wrap_exit: it
+// checks the screen, publishes the coverage counters in shared memory and
+// ends the child with _exit, before libFuzzer's own exit hook can call it a
+// crash. The child's output goes to a memory file shown only on a fault.
+#include "session_child.h"
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/screen.h"
+
+// The inline 8-bit coverage counters of the whole binary (linker-made bounds).
+extern "C" uint8_t __start___sancov_cntrs[] __attribute__((weak));
+extern "C" uint8_t __stop___sancov_cntrs[] __attribute__((weak));
+extern "C" [[noreturn]] void __real_exit(int status);
+
+namespace fuzzing {
+namespace {
+
+bool in_child = false;
+pid_t child = -1;
+uint8_t* shared_counters = nullptr;  // MAP_SHARED copy of the counters
+int output_file = -1;                // the child's stdout and stderr
+
+size_t counter_bytes() {
+  if (__start___sancov_cntrs == nullptr) return 0;
+  return static_cast<size_t>(__stop___sancov_cntrs - __start___sancov_cntrs);
+}
+
+void set_up_once() {
+  if (shared_counters != nullptr) return;
+  const size_t bytes = counter_bytes() == 0 ? 1 : counter_bytes();
+  void* map = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  output_file = memfd_create("fuzz-child-output", 0);
+  if (map == MAP_FAILED || output_file < 0) {
+    std::perror("fuzz: shared memory for the child");
+    std::abort();
+  }
+  shared_counters = static_cast<uint8_t*>(map);
+}
+
+// Every pixel and cell colour is a palette index: anything else is a write
+// that missed its place.
+void check_screen() {
+  const platform::ScreenState& s = platform::screen();
+  for (const auto& row : s.pixels) {
+    for (uint8_t pixel : row) {
+      if (pixel > 15) std::abort();
+    }
+  }
+  for (const auto& row : s.cells) {
+    for (const platform::TextCell& cell : row) {
+      if (cell.colour > 15) std::abort();
+    }
+  }
+  if (s.draw_colour > 15 || s.text_colour > 15) std::abort();
+}
+
+}  // namespace
+
+void show_child_output() {
+  char buffer[4096];
+  off_t offset = 0;
+  ssize_t got;
+  while ((got = pread(output_file, buffer, sizeof buffer, offset)) > 0) {
+    ssize_t written = write(STDERR_FILENO, buffer, static_cast<size_t>(got));
+    (void)written;
+    offset += got;
+  }
+}
+
+bool fork_child(int seconds_allowed) {
+  set_up_once();
+  if (ftruncate(output_file, 0) != 0) std::abort();
+  std::memset(shared_counters, 0, counter_bytes());
+  child = fork();
+  if (child < 0) {
+    std::perror("fuzz: fork");
+    std::abort();
+  }
+  if (child > 0) return false;
+  in_child = true;
+  dup2(output_file, STDOUT_FILENO);
+  dup2(output_file, STDERR_FILENO);
+  alarm(static_cast<unsigned>(seconds_allowed));  // SIGALRM ends a hung child
+  return true;
+}
+
+ChildResult wait_for_child() {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+  }
+  ChildResult result;
+  if (WIFEXITED(status)) {
+    result.status = WEXITSTATUS(status);
+    std::memcpy(__start___sancov_cntrs, shared_counters, counter_bytes());
+    return result;
+  }
+  result.status = WTERMSIG(status);
+  result.end = result.status == SIGALRM ? ChildEnd::hung : ChildEnd::crashed;
+  show_child_output();
+  return result;
+}
+
+[[noreturn]] void finish_child(int status) {
+  std::fflush(nullptr);
+  check_screen();
+  std::memcpy(shared_counters, __start___sancov_cntrs, counter_bytes());
+  _exit(status);
+}
+
+}  // namespace fuzzing
+
+// exit() of the program in the child ends the child; in the parent it is
+// libFuzzer's own and goes on as usual.
+extern "C" [[noreturn]] void __wrap_exit(int status) {
+  if (fuzzing::in_child) fuzzing::finish_child(status);
+  __real_exit(status);
+}
