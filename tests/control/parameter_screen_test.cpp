@@ -45,7 +45,10 @@ TEST(ParameterScreen, ShowsHeaderLabelsAndDefaultValuesInTheirCellsAndColours) {
     const std::string expected_label = r.label;
     EXPECT_EQ(label.substr(0, expected_label.size()), expected_label);
     EXPECT_EQ(cells_text(r.row, 74, 6), platform::utf8_from_cp866("= " + value_text(r.value)));
-    EXPECT_EQ(cells_colour(r.row, 43, 37), state.settings.label_colour);
+    const int label_length = r.row == 20 ? 30 : 29;
+    EXPECT_EQ(cells_colour(r.row, 43, label_length), state.settings.label_colour);
+    EXPECT_EQ(cells_colour(r.row, 74, 6), state.settings.label_colour);
+    EXPECT_EQ(platform::screen().cells[r.row - 1][72].colour, 0);  // column 73: untouched
   }
   // The look-alikes are the Latin letters themselves, not their Cyrillic twins.
   EXPECT_EQ(platform::screen().cells[17][45].code, 'p');
@@ -99,8 +102,9 @@ TEST(EditParameters, DrawsTheDoubleFrameAndTheHintBeforeEditing) {
   const int frame = state.settings.frame_colour;
   for (int y : {172, 260, 349}) EXPECT_EQ(pixel(328, y), frame) << y;
   for (int y : {174, 260, 349}) EXPECT_EQ(pixel(330, y), frame) << y;
-  for (int x : {328, 500, 639}) EXPECT_EQ(pixel(x, 172), frame) << x;
-  for (int x : {330, 500, 639}) EXPECT_EQ(pixel(x, 174), frame) << x;
+  for (int x : {328, 420, 600, 639}) EXPECT_EQ(pixel(x, 172), frame) << x;
+  for (int x : {330, 420, 600, 639}) EXPECT_EQ(pixel(x, 174), frame) << x;
+  EXPECT_NE(pixel(500, 172), frame);  // the hint is written over the lines
   EXPECT_NE(pixel(329, 260), frame);  // two lines, not a band
   EXPECT_EQ(cells_text(13, 55, 16), " Выход  по  ESC ");
   EXPECT_EQ(cells_colour(13, 55, 16), state.settings.hint_colour);

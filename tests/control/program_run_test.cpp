@@ -1,0 +1,140 @@
+// Whole runs of the built program, headless, driven by key scripts: every
+// road through the main loop, with the screenshots each step leaves and the
+// exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "control_test_support.h"
+#include "screenshot_pixels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using control_test::Picture;
+
+// A fresh working directory for one run, removed afterwards.
+struct RunDirectory {
+  fs::path path;
+  explicit RunDirectory(const std::string& name) {
+    path = fs::temp_directory_path() / ("vergo-control-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~RunDirectory() { fs::remove_all(path); }
+};
+
+// The shipped settings file with record `record` (1..12) replaced.
+void write_settings(const fs::path& dir, int record, const std::string& line) {
+  std::ifstream in(std::string(VERGO_SOURCE_DIR) + "/data/vergo_8.set", std::ios::binary);
+  std::ofstream out(dir / "vergo_8.set", std::ios::binary);
+  std::string text;
+  for (int k = 1; std::getline(in, text); ++k) out << (k == record ? line + "\r" : text) << "\n";
+}
+
+// Runs vergo headless in `dir` with the key script; returns its exit status.
+int run_vergo(const fs::path& dir, const std::string& keys) {
+  const std::string command = "cd '" + dir.string() + "' && '" VERGO_BINARY_DIR
+                              "/bin/vergo' --headless --keys '" + keys + "' 2>stderr.txt";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+Picture shot(const fs::path& dir, const std::string& name) {
+  Picture picture;
+  EXPECT_TRUE(control_test::read_picture((dir / name).string(), picture)) << name;
+  if (picture.indices.empty()) picture.indices.assign(640 * 350, 255), picture.width = 640;
+  return picture;
+}
+
+// Pixels of this colour in rows first..last, columns from..to.
+int count_colour(const Picture& p, int colour, int first, int last, int from, int to) {
+  int n = 0;
+  for (int y = first; y <= last; ++y) {
+    for (int x = from; x <= to; ++x) n += p.at(x, y) == colour;
+  }
+  return n;
+}
+
+const control::DisplaySettings settings = control_test::shipped_settings();
+
+TEST(ProgramRun, TourThroughEditorRefusalDiagramsBeamChangesAndExit) {
+  RunDirectory dir("tour");
+  const std::string keys =
+      "down enter shot:scene.png "         // start-up ended by an arrow; type 1
+      "enter ins text:8 down text:1 "      // editor: L 8.0 overwritten, P 120 inserted
+      "down text:9 esc shot:refused.png "  // xP 95.0 is past the end: refused
+      "del esc shot:accepted.png "         // xP 5.0 again, accepted; menu on item 3
+      "enter shot:diagrams.png "           // diagrams; menu on item 1
+      "enter right enter "                 // beam change, type 2
+      "right enter shot:once.png "         // diagrams of the supported beam
+      "right right enter shot:twice.png "  // and again over the same picture
+      "esc esc shot:escaped.png "          // Esc in the menu, Esc on the type menu
+      "end enter";
+  ASSERT_EQ(run_vergo(dir.path, keys), 0);
+
+  const int box_top = settings.beam_y - 50, box_bottom = settings.beam_y + 32;
+  const Picture scene = shot(dir.path, "scene.png");
+  const Picture refused = shot(dir.path, "refused.png");
+  const Picture accepted = shot(dir.path, "accepted.png");
+  EXPECT_EQ(scene.at(70, box_top), 3);
+  EXPECT_EQ(scene.at(3, 3), settings.menu_bar_colour);
+  EXPECT_EQ(refused.at(70, box_top), 4);
+  EXPECT_EQ(refused.at(570, box_bottom), 4);
+  EXPECT_EQ(accepted.at(70, box_top), 3);
+  EXPECT_EQ(accepted.at(570, box_bottom), 3);
+
+  // The diagrams stand below the beam, where the scene alone has nothing.
+  const int curve = settings.diagram_curve_colour, below = settings.beam_y + 50;
+  const int left = settings.beam_x, right = settings.beam_x + settings.grid_intervals + 1;
+  EXPECT_EQ(count_colour(accepted, curve, below, 349, left, right), 0);
+  const Picture diagrams = shot(dir.path, "diagrams.png");
+  EXPECT_GT(count_colour(diagrams, curve, below, settings.beam_y + 130, left, right), 0);
+  EXPECT_GT(count_colour(diagrams, curve, settings.beam_y + 131, 349, left, right), 0);
+
+  const Picture once = shot(dir.path, "once.png");
+  EXPECT_NE(once, diagrams);  // another beam type, other diagrams
+  EXPECT_EQ(shot(dir.path, "twice.png"), once);
+  EXPECT_EQ(shot(dir.path, "escaped.png").at(70, box_top), 3);
+}
+
+TEST(ProgramRun, TypedBeamTypeFromASettingsFileInTheCurrentDirectory) {
+  RunDirectory dir("typed");
+  write_settings(dir.path, 3, "    1   14");
+  ASSERT_EQ(run_vergo(dir.path, "enter text:3 enter shot:typed3.png esc "
+                                "text:1 enter shot:typed1.png esc "
+                                "text:2 enter shot:typed2.png end enter"),
+            0);
+  const Picture typed1 = shot(dir.path, "typed1.png");
+  EXPECT_EQ(shot(dir.path, "typed3.png"), typed1);  // 3 is drawn as a cantilever
+  EXPECT_NE(shot(dir.path, "typed2.png"), typed1);
+}
+
+TEST(ProgramRun, ATextThatIsNoNumberIsRefusedAndCanBeMended) {
+  RunDirectory dir("letter");
+  ASSERT_EQ(run_vergo(dir.path, "enter enter enter enter text:z esc shot:letter.png "
+                                "del esc shot:mended.png end enter"),
+            0);
+  EXPECT_EQ(shot(dir.path, "letter.png").at(70, settings.beam_y - 50), 4);
+  EXPECT_EQ(shot(dir.path, "mended.png").at(70, settings.beam_y - 50), 3);
+}
+
+TEST(ProgramRun, WithoutGridIntervalsNoProblemIsAcceptedAndTheMenuNeverComes) {
+  RunDirectory dir("no-grid");
+  write_settings(dir.path, 12, "   60  100    0    0");
+  // Leaving the editor only brings the box back; the script runs out there.
+  EXPECT_NE(run_vergo(dir.path, "enter enter shot:stuck.png esc down enter shot:still.png"), 0);
+  for (const char* name : {"stuck.png", "still.png"}) {
+    const Picture picture = shot(dir.path, name);
+    EXPECT_EQ(picture.at(70, 50), 4) << name;
+    // Row 2 of the menu bar holds no item texts.
+    EXPECT_EQ(count_colour(picture, settings.menu_bar_colour, 14, 27, 0, 639), 640 * 14) << name;
+  }
+}
+
+}  // namespace
