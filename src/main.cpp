@@ -1,4 +1,99 @@
-// vergo's entry: reads the command line and hands over (placeholder).
-#include "control/main_loop.h"
+// vergo's entry: reads the command line, chooses window or headless and the
+// key script, and hands over to the program. A bad command line is refused
+// here, before the graphics mode is entered.
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() { return control::run_program(); }
+#include "control/analyze_command.h"
+#include "control/main_loop.h"
+#include "platform/font_listing.h"
+#include "platform/session.h"
+
+namespace {
+
+constexpr int status_bad_command_line = 2;
+constexpr const char* version_text = "vergo 1.0.0\n";
+
+constexpr const char* help_text =
+    "usage: vergo [--headless] [--keys SCRIPT] [--screenshot FILE] [--fullscreen]\n"
+    "       vergo analyze [OPTIONS]       analyse one problem, no window (see vergo analyze --help)\n"
+    "       vergo --list-fonts [PATTERN]  list the fonts the diagrams would use\n"
+    "       vergo --help | --version\n"
+    "\n"
+    "  --headless         no window: the screen lives in memory, keys come from --keys\n"
+    "  --keys SCRIPT      key presses replayed before the keyboard, separated by blanks:\n"
+    "                     Enter Esc Up Down Left Right Home End Ins Del Bksp Tab Space\n"
+    "                     PgUp PgDn F1..F10 (any case), text:CHARS (types each character),\n"
+    "                     code:N (the key code N), shot:FILE (PNG of the screen when the\n"
+    "                     program next asks for a key)\n"
+    "  --screenshot FILE  PNG of the screen when the key script is used up\n"
+    "  --fullscreen       start full-screen (F11 toggles)\n"
+    "\n"
+    "exit status: 0 normal end, 1 no display or a fatal error, 2 bad command line,\n"
+    "             3 headless key script used up\n";
+
+// "--name VALUE" or "--name=VALUE"; false when the option is another one.
+bool option_value(const std::vector<std::string>& args, size_t& at, const std::string& name,
+                  std::string& value, bool& missing) {
+  const std::string& arg = args[at];
+  if (arg.starts_with(name + "=")) {
+    value = arg.substr(name.size() + 1);
+    return true;
+  }
+  if (arg != name) return false;
+  missing = at + 1 >= args.size();
+  if (!missing) value = args[++at];
+  return true;
+}
+
+int refuse(const std::string& message) {
+  std::fprintf(stderr, "vergo: %s (see vergo --help)\n", message.c_str());
+  return status_bad_command_line;
+}
+
+// Reads the session options; -1 to go on, otherwise the exit status.
+int parse_options(const std::vector<std::string>& args, platform::SessionOptions& options) {
+  for (size_t at = 0; at < args.size(); ++at) {
+    const std::string& arg = args[at];
+    std::string value, error;
+    bool missing = false;
+    if (arg == "--help") {
+      std::fputs(help_text, stdout);
+      return 0;
+    } else if (arg == "--version") {
+      std::fputs(version_text, stdout);
+      return 0;
+    } else if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (option_value(args, at, "--keys", value, missing)) {
+      if (missing) return refuse("--keys needs a script");
+      if (!platform::parse_key_script(value, options.keys, error)) return refuse(error);
+    } else if (option_value(args, at, "--screenshot", value, missing)) {
+      if (missing || value.empty()) return refuse("--screenshot needs a file name");
+      options.screenshot = value;
+    } else {
+      return refuse((arg.starts_with("-") ? "unknown option '" : "unexpected argument '") + arg + "'");
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "analyze") {
+    return control::run_analyze_command({args.begin() + 1, args.end()});
+  }
+  if (!args.empty() && args[0] == "--list-fonts") {
+    if (args.size() > 2) return refuse("--list-fonts takes one pattern at most");
+    return platform::run_list_fonts_command(args.size() == 2 ? args[1] : "");
+  }
+  platform::SessionOptions options;
+  if (const int status = parse_options(args, options); status >= 0) return status;
+  platform::start_session(options);
+  return control::run_program();
+}
