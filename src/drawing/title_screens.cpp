@@ -51,6 +51,9 @@ float ask_typed_type() {
   widgets::put_text_at(16, 19, platform::cp866("тип 1"), type_frame_colour);
   widgets::put_text_at(16, 59, platform::cp866("тип 2"), type_frame_colour);
   put_question();
+  // put_text_at restored the schemes' colour 8, unreadable on this screen: echo
+  // the typed answer in the question's colour.
+  platform::set_text_colour(type_frame_colour);
   return platform::read_typed_number();
 }
 

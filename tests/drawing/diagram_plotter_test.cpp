@@ -1,0 +1,280 @@
+// The plotter on the default problem (L = 6, P = 20 at 5, q = 10 on 0..4,
+// M0 = 40 at 6) with N = 600: curve, scale, hatching, and exactly which value
+// labels are drawn where. Label pixels are compared with the same text drawn
+// alone in the same font at the place the label must start.
+#include "drawing/diagram_plotter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "analysis/force_diagrams.h"
+#include "control/records.h"
+#include "drawing/force_diagram_view.h"
+#include "platform/fonts.h"
+#include "screen_probe.h"
+
+namespace {
+
+constexpr int16_t origin = 35, base = 120, N = 600, points = N + 1;
+constexpr int16_t title_colour = 10, axis = 9, curve = 14, hatch = 3, label_colour = 12;
+constexpr const char* label_font = "t'tms rmn'h8w6b     ";
+
+using PixelSet = std::set<std::pair<int, int>>;
+
+PixelSet pixels_of(int colour) {
+  PixelSet set;
+  for (int y = 0; y < platform::screen_height; ++y) {
+    for (int x = 0; x < platform::screen_width; ++x) {
+      if (probe::pixel(x, y) == colour) set.insert({x, y});
+    }
+  }
+  return set;
+}
+
+// What put_font_text leaves for this text at (x, y) on an empty screen.
+PixelSet reference_text(const std::string& text, int x, int y, const char* font, int colour) {
+  platform::clear_screen();
+  platform::register_fonts(platform::font_fallback_pattern());
+  platform::select_font(font);
+  platform::set_draw_colour(static_cast<int16_t>(colour));
+  platform::move_to(static_cast<int16_t>(x), static_cast<int16_t>(y));
+  platform::put_font_text(text);
+  return pixels_of(colour);
+}
+
+// How far the farthest pixel of the curve colour lies from the base line.
+int farthest_from_base() {
+  int farthest = 0;
+  for (const auto& [x, y] : pixels_of(curve)) farthest = std::max(farthest, std::abs(y - base));
+  return farthest;
+}
+
+// Row of the one curve pixel in column x, or -1.
+int curve_row(int x) {
+  for (int y = 0; y < platform::screen_height; ++y) {
+    if (probe::pixel(x, y) == curve) return y;
+  }
+  return -1;
+}
+
+// The far end of the ordinate in column x: the last pixel of the curve
+// colour in the run that leaves the base line upward (side +1) or downward.
+int ordinate_end(int x, int side, int base_row) {
+  int y = base_row;
+  while (probe::pixel(x, y - side) == curve) y -= side;
+  return y;
+}
+
+struct Label {
+  int16_t k;
+  const char* text;
+  int side;  // +1 when the drawn value is >= 0: label above the ordinate's end
+  bool right_aligned = true;
+  int16_t base_row = base;
+};
+
+control::BeamProblem default_problem(int16_t type) {
+  control::BeamProblem problem;
+  problem.beam_type = type;
+  return problem;
+}
+
+analysis::ForceDiagrams analysed(const control::BeamProblem& problem) {
+  analysis::ForceDiagrams d;
+  analysis::compute_load_grid_indices(problem, N, d);
+  analysis::compute_force_diagrams(problem, N, d);
+  return d;
+}
+
+class Plotter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::start_headless_session();
+    platform::set_video_mode(platform::graphics_mode);
+    platform::clear_screen();
+  }
+
+  void plot(const float* values, const int16_t* specials, int16_t count, const char* title,
+            float jump, int16_t hatch_step = 0) {
+    platform::clear_screen();
+    drawing::plot_diagram(values, origin, base, points, specials, count, title, jump,
+                          title_colour, axis, curve, hatch, hatch_step, label_colour);
+  }
+
+  // Every label pixel on the screen belongs to one of the expected labels,
+  // and each expected label stands where its ordinate says it must. Leaves
+  // the screen cleared: check the plot itself before.
+  void expect_labels(const std::vector<Label>& expected) {
+    std::vector<std::pair<Label, int>> ends;
+    for (const Label& label : expected) {
+      const int end = ordinate_end(origin + label.k, label.side, label.base_row);
+      EXPECT_NE(end, label.base_row) << "no ordinate for " << label.text << " at " << label.k;
+      ends.push_back({label, end});
+    }
+    const PixelSet drawn = pixels_of(label_colour);
+    PixelSet wanted;
+    for (const auto& [label, end] : ends) {
+      const int n = static_cast<int>(std::string(label.text).size());
+      const int x = origin + label.k - (label.right_aligned ? 5 * n : 0);
+      const int y = label.side > 0 ? end - 12 : end + 2;
+      const PixelSet one = reference_text(label.text, x, y, label_font, label_colour);
+      EXPECT_FALSE(one.empty());
+      wanted.insert(one.begin(), one.end());
+    }
+    EXPECT_EQ(drawn, wanted);
+  }
+};
+
+TEST_F(Plotter, ShearOfSimplySupportedBeamWithJumpLabelRightOfTheForce) {
+  const analysis::ForceDiagrams d = analysed(default_problem(2));
+  plot(d.shear, d.special_points, d.special_count_shear, "Q", 20.0f);
+  EXPECT_EQ(probe::pixel(origin + 300, base), axis);
+  EXPECT_EQ(probe::pixel(origin + points, base), axis);
+  EXPECT_EQ(probe::pixel(origin + points + 1, base), 0) << "base line ends at the last point";
+  EXPECT_EQ(probe::pixel(origin + 1, base - 50), curve) << "largest magnitude 50 pixels up";
+  expect_labels({{0, "36.7", +1},
+                 {600, "-23.3", -1},
+                 {400, "-3.3", -1},
+                 {500, "-3.3", -1},
+                 {501, "-23.3", -1, false}});
+}
+
+TEST_F(Plotter, MomentOfSimplySupportedBeamShowsSaggingPositiveNumbers) {
+  control::BeamProblem problem = default_problem(2);
+  analysis::ForceDiagrams d = analysed(problem);
+  analysis::complete_moment_list(problem, d);
+  plot(d.moment, d.special_points, d.special_count_moment, "M", -40.0f);
+  EXPECT_EQ(farthest_from_base(), 50);
+  EXPECT_EQ(probe::count_in_box(0, 0, platform::screen_width - 1, base - 1, curve), 0)
+      << "a sagging moment lies wholly below the base line";
+  EXPECT_EQ(probe::count_in_box(origin, 0, origin, platform::screen_height - 1, curve), 0)
+      << "the zero at grid index 0 gets no ordinate";
+  EXPECT_EQ(probe::count_in_box(origin + 601, 0, origin + 601, platform::screen_height - 1,
+                                curve),
+            1)
+      << "entry 601 lies beyond the last point: only the curve pixel of point 601";
+  expect_labels({{600, "40.0", -1}, {400, "66.7", -1}, {500, "63.3", -1}});
+}
+
+TEST_F(Plotter, CantileverLabelsSkipZerosAndKeepTheStoredSignForTheSide) {
+  control::BeamProblem problem = default_problem(1);
+  analysis::ForceDiagrams d = analysed(problem);
+  plot(d.shear, d.special_points, d.special_count_shear, "Q", 20.0f);
+  expect_labels({{0, "60.0", +1}, {400, "20.0", +1}, {500, "20.0", +1}});
+
+  analysis::complete_moment_list(problem, d);
+  plot(d.moment, d.special_points, d.special_count_moment, "M", -40.0f);
+  EXPECT_EQ(probe::pixel(origin + 1, base - 50), curve) << "140 at the clamp, 50 pixels up";
+  expect_labels(
+      {{0, "-140.0", +1}, {400, "20.0", -1}, {500, "40.0", -1}, {600, "40.0", -1}});
+}
+
+TEST_F(Plotter, TitleLetterAtItsOffsetInTheLargeFont) {
+  const analysis::ForceDiagrams d = analysed(default_problem(2));
+  const PixelSet letter =
+      reference_text("M", origin - 35, base - 10, "t'tms rmn'h40w24b   ", title_colour);
+  plot(d.moment, d.special_points, 0, "M", 0.0f);
+  EXPECT_FALSE(letter.empty());
+  EXPECT_EQ(pixels_of(title_colour), letter) << "title in its colour, nothing else in it";
+}
+
+TEST_F(Plotter, HatchingStandsAtEveryStepthPointBetweenBaseAndCurve) {
+  const analysis::ForceDiagrams d = analysed(default_problem(1));
+  struct Case {
+    int16_t step;
+    std::vector<int> hatched, bare;  // points i, in column origin + i
+  };
+  const Case cases[] = {{1, {1, 2, 3, 250, 399, 450}, {}},
+                        {7, {7, 14, 350}, {1, 8, 13, 351}},
+                        {0, {}, {1, 7, 250}},
+                        {-3, {}, {3, 250}},
+                        {700, {}, {1, 600}}};
+  for (const Case& c : cases) {
+    plot(d.shear, d.special_points, 0, "Q", 0.0f, c.step);
+    for (int i : c.hatched) {
+      const int x = origin + i;
+      EXPECT_EQ(probe::count_in_box(x, 0, x, platform::screen_height - 1, curve), 1)
+          << "one curve pixel, step " << c.step << ", point " << i;
+      const int y = curve_row(x);  // these points lie above the base line
+      EXPECT_TRUE(y < base && probe::column_is(x, base, y + 1, hatch))
+          << "step " << c.step << ", point " << i;
+    }
+    for (int i : c.bare) {
+      const int x = origin + i;
+      EXPECT_EQ(probe::count_in_box(x, 0, x, platform::screen_height - 1, hatch), 0)
+          << "step " << c.step << ", point " << i;
+    }
+    if (c.step <= 0 || c.step > points) {
+      EXPECT_TRUE(pixels_of(hatch).empty()) << "step " << c.step;
+    }
+  }
+}
+
+TEST_F(Plotter, AllZeroDiagramLiesOnItsBaseLineWithoutHatchingOrLabels) {
+  const float zeros[points] = {};
+  const int16_t specials[] = {0, 600, 300};
+  plot(zeros, specials, 3, "Q", 0.0f, 1);
+  EXPECT_TRUE(probe::row_is(base, origin + 1, origin + points, curve));
+  EXPECT_EQ(probe::pixel(origin, base), axis);
+  EXPECT_TRUE(pixels_of(hatch).empty());
+  EXPECT_TRUE(pixels_of(label_colour).empty());
+  EXPECT_EQ(pixels_of(curve).size(), static_cast<size_t>(points));
+  EXPECT_FALSE(pixels_of(title_colour).empty());
+}
+
+TEST_F(Plotter, TinyResiduesAreScaledLikeAnyValuesButNotLabelled) {
+  float residues[points] = {};
+  residues[100] = 2e-6f;
+  residues[200] = -1e-6f;
+  const int16_t specials[] = {100, 200};
+  plot(residues, specials, 2, "M", 0.0f);
+  EXPECT_EQ(probe::pixel(origin + 101, base - 50), curve);
+  EXPECT_EQ(probe::pixel(origin + 201, base + 25), curve);
+  EXPECT_TRUE(pixels_of(label_colour).empty());
+}
+
+TEST_F(Plotter, DiagramsViewPlotsShearThenMomentBelowTheBeam) {
+  control::BeamProblem problem = default_problem(2);
+  control::DisplaySettings settings;
+  settings.beam_x = origin;
+  settings.beam_y = base - 100;
+  settings.grid_intervals = N;
+  settings.diagram_title_colour = title_colour;
+  settings.diagram_axis_colour = axis;
+  settings.diagram_curve_colour = curve;
+  settings.diagram_hatch_colour = hatch;
+  settings.diagram_hatch_step = 5;
+  settings.diagram_label_colour = label_colour;
+  analysis::ForceDiagrams d;
+  analysis::compute_load_grid_indices(problem, N, d);
+  platform::clear_screen();
+  drawing::show_force_diagrams(problem, d, settings);
+  EXPECT_EQ(probe::pixel(origin + 1, base - 50), curve) << "Q base line at beam_y + 100";
+  EXPECT_EQ(probe::pixel(origin + 301, base + 80), axis) << "M base line at beam_y + 180";
+  EXPECT_EQ(probe::count_in_box(origin + 1, base + 81, origin + 601, base + 130, curve) > 500,
+            true)
+      << "the sagging moment below its base line";
+  EXPECT_EQ(probe::pixel(origin + 5, base - 1), hatch);
+  EXPECT_EQ(d.special_points[6], 601) << "the moment list was completed";
+  std::filesystem::create_directories(probe::shot_path(""));
+  std::string error;
+  EXPECT_TRUE(platform::write_screenshot(probe::shot_path("diagrams_view.png"), error)) << error;
+  constexpr int16_t m = base + 80;
+  expect_labels({{0, "36.7", +1},
+                 {600, "-23.3", -1},
+                 {400, "-3.3", -1},
+                 {500, "-3.3", -1},
+                 {501, "-23.3", -1, false},
+                 {600, "40.0", -1, true, m},
+                 {400, "66.7", -1, true, m},
+                 {500, "63.3", -1, true, m}});
+}
+
+}  // namespace
