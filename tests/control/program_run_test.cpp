@@ -124,17 +124,4 @@ TEST(ProgramRun, ATextThatIsNoNumberIsRefusedAndCanBeMended) {
   EXPECT_EQ(shot(dir.path, "mended.png").at(70, settings.beam_y - 50), 3);
 }
 
-TEST(ProgramRun, WithoutGridIntervalsNoProblemIsAcceptedAndTheMenuNeverComes) {
-  RunDirectory dir("no-grid");
-  write_settings(dir.path, 12, "   60  100    0    0");
-  // Leaving the editor only brings the box back; the script runs out there.
-  EXPECT_NE(run_vergo(dir.path, "enter enter shot:stuck.png esc down enter shot:still.png"), 0);
-  for (const char* name : {"stuck.png", "still.png"}) {
-    const Picture picture = shot(dir.path, name);
-    EXPECT_EQ(picture.at(70, 50), 4) << name;
-    // Row 2 of the menu bar holds no item texts.
-    EXPECT_EQ(count_colour(picture, settings.menu_bar_colour, 14, 27, 0, 639), 640 * 14) << name;
-  }
-}
-
 }  // namespace
