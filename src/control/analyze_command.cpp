@@ -1,13 +1,62 @@
-// Placeholder until the analysis lands.
+// `vergo analyze`: reads the options, finds N (from --grid or the settings
+// file), checks the problem and prints its analysis. Statuses: 0 done,
+// 1 refused problem or no settings, 2 malformed option.
 #include "control/analyze_command.h"
 
 #include <cstdio>
 
-namespace control {
+#include "control/analyze_report.h"
+#include "control/analyze_request.h"
+#include "control/settings_file.h"
 
-int run_analyze_command(const std::vector<std::string>&) {
-  std::fputs("vergo: analyze is not built yet\n", stderr);
-  return 2;
+namespace control {
+namespace {
+
+constexpr int status_done = 0;
+constexpr int status_refused = 1;
+constexpr int status_malformed = 2;
+
+constexpr const char* usage =
+    "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
+    "                     [--moment M@X] [--grid N] [--json] [--points]\n"
+    "Analyses one beam without a window. Not given: type 1, L 6.0, P 20 at 5.0,\n"
+    "q 10 from 0.0 to 4.0, M0 40 at 6.0; a load of 0 means none. N comes from\n"
+    "the settings file vergo_8.set unless --grid gives it (1 ... 640).\n"
+    "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option.\n";
+
+}  // namespace
+
+int run_analyze_command(const std::vector<std::string>& args) {
+  AnalyzeRequest request;
+  std::string error;
+  if (!parse_analyze_options(args, request, error)) {
+    std::fprintf(stderr, "vergo analyze: %s\n", error.c_str());
+    return status_malformed;
+  }
+  if (request.help) {
+    std::fputs(usage, stdout);
+    return status_done;
+  }
+  if (request.grid_intervals == 0) {
+    DisplaySettings settings;
+    if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
+        SettingsLookup::read) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return status_refused;
+    }
+    request.grid_intervals = settings.grid_intervals;
+  }
+  const std::string rule = refused_rule(request.problem, request.grid_intervals);
+  if (!rule.empty()) {
+    std::fprintf(stderr, "vergo analyze: problem refused: %s\n", rule.c_str());
+    return status_refused;
+  }
+  AnalyzeResult result;
+  analyse_problem(request.problem, request.grid_intervals, result);
+  const std::string report =
+      request.json ? json_report(result, request.points) : text_report(result, request.points);
+  std::fputs(report.c_str(), stdout);
+  return status_done;
 }
 
 }  // namespace control

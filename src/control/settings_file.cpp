@@ -200,7 +200,8 @@ bool read_file_start(const std::string& path, std::string& bytes) {
 }  // namespace
 
 std::string settings_fallback_path() {
-  return platform::share_directory() + "/" + settings_file_name;
+  const std::filesystem::path share = platform::share_directory();
+  return (share / settings_file_name).lexically_normal().string();
 }
 
 bool read_settings(std::string_view bytes, DisplaySettings& settings, std::string& error) {

@@ -1,0 +1,162 @@
+// Reads the options of `vergo analyze` into a problem: loads as 16-bit whole
+// numbers, lengths and positions as 32-bit reals, each converted once as the
+// program stores them; and names the rule a refused problem breaks.
+#include "control/analyze_request.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <utility>
+
+namespace control {
+namespace {
+
+constexpr int16_t grid_limit = max_grid_intervals;
+
+std::string_view without_plus(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  return text;
+}
+
+bool read_real(std::string_view text, float& value) {
+  text = without_plus(text);
+  float read = 0.0f;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(read))
+    return false;
+  value = read;
+  return true;
+}
+
+bool read_whole(std::string_view text, int low, int high, int16_t& value) {
+  text = without_plus(text);
+  int read = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+  if (ec != std::errc() || end != text.data() + text.size() || read < low || read > high)
+    return false;
+  value = static_cast<int16_t>(read);
+  return true;
+}
+
+bool read_load(std::string_view text, int16_t& value) {
+  return read_whole(text, INT16_MIN, INT16_MAX, value);
+}
+
+// "P@X", or "P" alone keeping the default point.
+bool read_point_load(std::string_view text, int16_t& load, float& x) {
+  const auto at = text.find('@');
+  if (at == std::string_view::npos) return read_load(text, load);
+  return read_load(text.substr(0, at), load) && read_real(text.substr(at + 1), x);
+}
+
+// "Q@A..B", or "Q" alone keeping the default stretch.
+bool read_stretch_load(std::string_view text, BeamProblem& p) {
+  const auto at = text.find('@');
+  if (at == std::string_view::npos) return read_load(text, p.load_kn_per_m);
+  const std::string_view stretch = text.substr(at + 1);
+  const auto dots = stretch.find("..");
+  return dots != std::string_view::npos && read_load(text.substr(0, at), p.load_kn_per_m) &&
+         read_real(stretch.substr(0, dots), p.load_start_m) &&
+         read_real(stretch.substr(dots + 2), p.load_end_m);
+}
+
+// What an option's value must look like, for the error line.
+const char* expected_form(std::string_view option) {
+  if (option == "--type") return "1 (cantilever) or 2 (simply supported)";
+  if (option == "--length") return "a length in metres";
+  if (option == "--force") return "P@X: a whole number of kN in -32768 ... 32767 at X metres";
+  if (option == "--load") return "Q@A..B: a whole number of kN/m in -32768 ... 32767 from A to B metres";
+  if (option == "--moment") return "M@X: a whole number of kN*m in -32768 ... 32767 at X metres";
+  return "a whole number of grid intervals in 1 ... 640";
+}
+
+bool apply_option(std::string_view option, std::string_view value, AnalyzeRequest& r) {
+  BeamProblem& p = r.problem;
+  if (option == "--type") {
+    if (value != "1" && value != "2") return false;
+    p.beam_type = value == "1" ? cantilever : simply_supported;
+    return true;
+  }
+  if (option == "--length") return read_real(value, p.length_m);
+  if (option == "--force") return read_point_load(value, p.force_kn, p.force_x_m);
+  if (option == "--load") return read_stretch_load(value, p);
+  if (option == "--moment") return read_point_load(value, p.moment_knm, p.moment_x_m);
+  return read_whole(value, 1, grid_limit, r.grid_intervals);
+}
+
+bool takes_value(std::string_view option) {
+  return option == "--type" || option == "--length" || option == "--force" ||
+         option == "--load" || option == "--moment" || option == "--grid";
+}
+
+std::string metres(float x) { return exact_text(x) + " m"; }
+
+bool fail(std::string& error, std::string message) {
+  error = std::move(message);
+  return false;
+}
+
+}  // namespace
+
+std::string exact_text(float value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
+                           std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view option = args[i];
+    std::string_view value;
+    bool has_value = false;
+    if (const auto eq = option.find('='); option.starts_with("--") && eq != option.npos) {
+      value = option.substr(eq + 1), option = option.substr(0, eq), has_value = true;
+    }
+    if (option == "--json" || option == "--points" || option == "--help" || option == "-h") {
+      if (has_value) return fail(error, "option " + std::string(option) + " takes no value");
+      request.json |= option == "--json";
+      request.points |= option == "--points";
+      request.help |= option == "--help" || option == "-h";
+      continue;
+    }
+    if (!takes_value(option)) return fail(error, "unknown option '" + args[i] + "'");
+    if (!has_value) {
+      if (i + 1 >= args.size())
+        return fail(error, "option " + std::string(option) + " needs a value: " +
+                       expected_form(option));
+      value = args[++i], has_value = true;
+    }
+    if (!apply_option(option, value, request))
+      return fail(error, "option " + std::string(option) + ": '" + std::string(value) +
+                     "' is not " + expected_form(option));
+  }
+  return true;
+}
+
+// Written so that a value that is not a number is refused too.
+std::string refused_rule(const BeamProblem& p, int16_t grid_intervals) {
+  const float l = p.length_m;
+  const auto on_beam = [l](float x) { return x >= 0.0f && x <= l; };
+  if (grid_intervals < 1) return "the grid needs at least 1 interval";
+  if (!(l > 0.0f) || l > FLT_MAX) return "the length " + metres(l) + " is not above 0";
+  if (p.force_kn != 0 && !on_beam(p.force_x_m))
+    return "the force's point " + metres(p.force_x_m) + " lies outside the beam (0 ... " +
+           metres(l) + ")";
+  if (p.moment_knm != 0 && !on_beam(p.moment_x_m))
+    return "the moment's point " + metres(p.moment_x_m) + " lies outside the beam (0 ... " +
+           metres(l) + ")";
+  if (p.load_kn_per_m == 0) return "";
+  if (!(p.load_start_m >= 0.0f))
+    return "the distributed load starts at " + metres(p.load_start_m) + ", left of the beam";
+  if (!(p.load_end_m <= l))
+    return "the distributed load ends at " + metres(p.load_end_m) + ", past the beam's end at " +
+           metres(l);
+  if (!(p.load_start_m <= p.load_end_m))
+    return "the distributed load starts at " + metres(p.load_start_m) + ", after its end at " +
+           metres(p.load_end_m);
+  return "";
+}
+
+}  // namespace control
