@@ -1,9 +1,11 @@
 # Target vergo_fonts: the program's own Tms Rmn raster fonts, rasterised at
 # build time from Liberation Serif into share/vergo/fonts/TMSRMN.FON.
-# The smallest height is the smallest whose digits still read clearly: best
-# fit gives it to the diagram labels; the 40-pixel one serves the title letters.
+# The smallest height is the smallest whose digits and point still read
+# clearly (at 9 pixels the point and the digits run together): best fit gives
+# it to the diagram labels ("h8w6b"); the 40-pixel one to the title letters.
+# The Regular weight: at these sizes the Bold fills the digits' counters.
 set(VERGO_FON_SOURCE /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf)
-set(VERGO_FON_HEIGHTS 12 14 16 20 24 32 40)
+set(VERGO_FON_HEIGHTS 10 12 14 16 20 24 32 40)
 set(VERGO_FON_FILE ${VERGO_SHARE_DIR}/fonts/TMSRMN.FON)
 
 add_executable(make_fon_fonts ${CMAKE_CURRENT_SOURCE_DIR}/make_fon_fonts.cpp)

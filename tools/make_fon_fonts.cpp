@@ -104,7 +104,9 @@ bool rasterise(FT_Face face, int height, const std::vector<char32_t>& unicode,
     raster.glyphs.push_back(cell_glyph(face->glyph, height, raster.ascent));
     raster.max_width = std::max(raster.max_width, raster.glyphs.back().width);
   }
-  raster.average_width = raster.glyphs['x' - first_char].width;
+  int lower_case = 0;
+  for (int code = 'a'; code <= 'z'; ++code) lower_case += raster.glyphs[code - first_char].width;
+  raster.average_width = (lower_case + 13) / 26;
   return true;
 }
 
