@@ -124,4 +124,17 @@ TEST(ProgramRun, ATextThatIsNoNumberIsRefusedAndCanBeMended) {
   EXPECT_EQ(shot(dir.path, "mended.png").at(70, settings.beam_y - 50), 3);
 }
 
+TEST(ProgramRun, DiagramsStayWhileEditingUntilTheAcceptedProblemIsDrawn) {
+  RunDirectory dir("stay");
+  ASSERT_EQ(run_vergo(dir.path, "enter enter right enter shot:diagrams.png "
+                                "right enter shot:editing.png esc shot:redrawn.png end enter"),
+            0);
+  const int curve = settings.diagram_curve_colour, below = settings.beam_y + 50;
+  const int left = settings.beam_x, right = settings.beam_x + settings.grid_intervals + 1;
+  const int drawn = count_colour(shot(dir.path, "diagrams.png"), curve, below, 349, left, right);
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(count_colour(shot(dir.path, "editing.png"), curve, below, 349, left, right), drawn);
+  EXPECT_EQ(count_colour(shot(dir.path, "redrawn.png"), curve, below, 349, left, right), 0);
+}
+
 }  // namespace
