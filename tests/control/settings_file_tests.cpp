@@ -1,6 +1,7 @@
 // The settings file's fields as the reader sees them: blanks, commas, short
 // lines, the hexadecimal colour, line ends, and every refusal with its place.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -135,15 +136,16 @@ TEST(SettingsFile, RefusalsNameRecordFieldAndCause) {
     EXPECT_FALSE(control::read_settings(c.bytes, s, error));
     EXPECT_EQ(error, c.error);
   }
-  for (const char* edge : {"   60  100    1", "   60  100  640"})
-    EXPECT_TRUE(read_ok(file_with(12, edge)).grid_intervals > 0) << edge;
+  EXPECT_EQ(read_ok(file_with(12, "   60  100    1")).grid_intervals, 1);
+  EXPECT_EQ(read_ok(file_with(12, "   60  100  640")).grid_intervals, 640);
 }
 
 // A scratch directory with the files a test needs.
 struct Scratch {
   std::filesystem::path dir;
   explicit Scratch(const char* name)
-      : dir(std::filesystem::temp_directory_path() / ("vergo-settings-" + std::string(name))) {
+      : dir(std::filesystem::temp_directory_path() / ("vergo-settings-" + std::string(name) + "-" +
+                                                     std::to_string(getpid()))) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }

@@ -1,0 +1,75 @@
+// The built program without a usable settings file: the stop line on the
+// standard output, one line naming the file on the error output, status 1.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ended {
+  int status;
+  std::string out, err;
+};
+
+std::string contents(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs `program --headless` in `dir` with the two outputs kept apart.
+Ended run_headless(const fs::path& program, const fs::path& dir) {
+  const std::string command = "cd '" + dir.string() + "' && '" + program.string() +
+                              "' --headless >out.txt 2>err.txt </dev/null";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(dir / "out.txt"),
+          contents(dir / "err.txt")};
+}
+
+// A copy of the program with no share/vergo beside it, and an empty
+// working directory.
+struct LonelyProgram {
+  fs::path root, program, work;
+  explicit LonelyProgram(const std::string& name)
+      : root(fs::temp_directory_path() /
+             ("vergo-lonely-" + name + "-" + std::to_string(getpid()))),
+        program(root / "bin" / "vergo"),
+        work(root / "work") {
+    fs::remove_all(root);
+    fs::create_directories(root / "bin");
+    fs::create_directories(work);
+    fs::copy_file(fs::path(VERGO_BINARY_DIR) / "bin" / "vergo", program);
+  }
+  ~LonelyProgram() { fs::remove_all(root); }
+};
+
+TEST(SettingsProgram, MissingFileStopsWithStatusOne) {
+  const LonelyProgram lonely("missing");
+  const Ended e = run_headless(lonely.program, lonely.work);
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.out, "    Don't want  to  work  now!   Good  bay!\n");
+  EXPECT_EQ(e.err, "vergo: settings file vergo_8.set found neither in the current directory "
+                   "nor at " + (lonely.root / "share" / "vergo" / "vergo_8.set").string() +
+                   "\n");
+}
+
+TEST(SettingsProgram, UnreadableFileNamesRecordAndField) {
+  const LonelyProgram lonely("unreadable");
+  std::ofstream(lonely.work / "vergo_8.set", std::ios::binary) << "0 0\r\n002A2A00\r\n";
+  const Ended e = run_headless(lonely.program, lonely.work);
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.out, "");
+  EXPECT_EQ(e.err, "vergo: vergo_8.set: record 3: the file ends after 2 of its 12 records\n");
+}
+
+}  // namespace
