@@ -18,19 +18,31 @@ namespace {
 constexpr int significant_digits = 7;
 constexpr int max_decimals = 9;
 
-// Makes the text at least width long and puts `number` right-aligned into its
-// first width places ("*" everywhere when it does not fit); blanks after them.
+// Makes the text at least width long; blanks after the first width places.
+void prepare_field(std::string& text, size_t width) {
+  if (text.size() < width) text.resize(width, ' ');
+  text.replace(width, text.size() - width, text.size() - width, ' ');
+}
+
+// A number that does not fit: the whole field is "*".
+void write_stars(std::string& text, int16_t width) {
+  if (width <= 0) return;
+  const auto w = static_cast<size_t>(width);
+  prepare_field(text, w);
+  text.replace(0, w, w, '*');
+}
+
+// `number` right-aligned in the first width places, or stars when too wide.
 void write_right_aligned(std::string& text, int16_t width, std::string_view number) {
   if (width <= 0) return;
   const auto w = static_cast<size_t>(width);
-  if (text.size() < w) text.resize(w, ' ');
   if (number.size() > w) {
-    text.replace(0, w, w, '*');
-  } else {
-    text.replace(0, w - number.size(), w - number.size(), ' ');
-    text.replace(w - number.size(), number.size(), number);
+    write_stars(text, width);
+    return;
   }
-  text.replace(w, text.size() - w, text.size() - w, ' ');
+  prepare_field(text, w);
+  text.replace(0, w - number.size(), w - number.size(), ' ');
+  text.replace(w - number.size(), number.size(), number);
 }
 
 void align_left(std::string& text, int16_t width) {
@@ -88,8 +100,9 @@ std::string fixed_point(float value, int decimals) {
 // Position (1-based) of the first of `marks` within the first width
 // characters, or width + 1.
 int first_of(std::string_view text, int16_t width, std::string_view marks) {
-  const size_t limit = width > 0 && static_cast<size_t>(width) < text.size()
-                           ? static_cast<size_t>(width) : text.size();
+  const size_t limit = width <= 0 ? 0
+                       : static_cast<size_t>(width) < text.size() ? static_cast<size_t>(width)
+                                                                   : text.size();
   const size_t at = text.substr(0, limit).find_first_of(marks);
   return at == std::string_view::npos ? int{width} + 1 : static_cast<int>(at) + 1;
 }
@@ -113,8 +126,8 @@ void format_integer_right(std::string& text, int16_t width, int16_t value) {
 }
 
 void format_real_right(std::string& text, int16_t width, float value, int16_t decimals) {
-  if (!std::isfinite(value)) {
-    write_right_aligned(text, width, std::string(static_cast<size_t>(width > 0 ? width : 0) + 1, '*'));
+  if (!std::isfinite(value)) {  // no digits to show
+    write_stars(text, width);
     return;
   }
   const int d = decimals < 0 ? 0 : decimals > max_decimals ? max_decimals : decimals;
