@@ -13,7 +13,6 @@ namespace control {
 namespace {
 
 constexpr size_t label_width = 40;
-constexpr int16_t value_width = 4;
 constexpr int16_t value_decimals = 1;
 
 struct FieldLayout {
@@ -53,7 +52,7 @@ void init_parameter_fields(ParameterField (&fields)[parameter_count]) {
     field.label_row = field_layout[i].row;
     field.label_column = 43;
     field.value_column = 76;
-    field.value_text.assign(value_width, ' ');
+    field.value_text.assign(value_text_width, ' ');
     field.value_kind = field_layout[i].kind;
   }
 }
@@ -62,9 +61,9 @@ void format_default_values(ParameterField (&fields)[parameter_count]) {
   for (int16_t i = 0; i < parameter_count; ++i) {
     ParameterField& field = fields[i];
     if (field.value_kind == ValueKind::real) {
-      widgets::format_real(field.value_text, value_width, default_values[i], value_decimals);
+      widgets::format_real(field.value_text, value_text_width, default_values[i], value_decimals);
     } else {
-      widgets::format_integer(field.value_text, value_width,
+      widgets::format_integer(field.value_text, value_text_width,
                               static_cast<int16_t>(default_values[i]));
     }
   }

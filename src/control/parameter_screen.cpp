@@ -17,7 +17,6 @@ namespace {
 constexpr int16_t header_row = 15;
 constexpr int16_t header_column = 55;
 constexpr int16_t pair_column = 74;  // "= " and then the value at column 76
-constexpr int16_t value_width = 4;
 constexpr int16_t hint_row = 13;
 constexpr int16_t hint_column = 55;
 constexpr int16_t mark_row = 14;
@@ -61,7 +60,7 @@ void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& curren
   for (;;) {
     ParameterField& field = fields[current_field - 1];
     platform::KeyCode key = widgets::edit_field(
-        field.value_text, field.label_row, field.value_column, value_width,
+        field.value_text, field.label_row, field.value_column, value_text_width,
         settings.field_text_colour, settings.edit_text_colour, mark_row, mark_column,
         settings.insert_mark_colour);
     switch (key) {

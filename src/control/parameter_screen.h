@@ -10,6 +10,7 @@
 namespace control {
 
 constexpr int16_t parameter_count = 8;
+constexpr int16_t value_text_width = 4;  // characters of each value text
 
 enum class ValueKind { real, integer };
 

@@ -10,15 +10,13 @@ namespace control {
 
 namespace {
 
-constexpr int16_t value_width = 4;
-
 // True when the text read; the target keeps its value otherwise.
 bool read_real(ParameterField& field, float& target) {
-  return widgets::parse_real(field.value_text, value_width, target);
+  return widgets::parse_real(field.value_text, value_text_width, target);
 }
 
 bool read_integer(const ParameterField& field, int16_t& target) {
-  return widgets::parse_integer(field.value_text, value_width, target);
+  return widgets::parse_integer(field.value_text, value_text_width, target);
 }
 
 // A non-zero load's point must lie on the beam, ends included. Written so
