@@ -7,6 +7,8 @@
 
 namespace drawing {
 
+// The main menu's diagrams item: fills `diagrams` from the problem (its four
+// grid indices already set) and draws over the screen; waits for no key.
 void show_force_diagrams(const control::BeamProblem& problem, analysis::ForceDiagrams& diagrams,
                          const control::DisplaySettings& settings);
 
