@@ -19,9 +19,10 @@
 
 namespace control_test {
 
-// The settings the program ships with (data/vergo_8.set).
+// The settings the built program falls back on (share/vergo/vergo_8.set).
 inline control::DisplaySettings shipped_settings() {
-  std::ifstream file(std::string(VERGO_SOURCE_DIR) + "/data/vergo_8.set", std::ios::binary);
+  std::ifstream file(std::string(VERGO_BINARY_DIR) + "/share/vergo/vergo_8.set",
+                     std::ios::binary);
   std::stringstream bytes;
   bytes << file.rdbuf();
   control::DisplaySettings settings;

@@ -22,6 +22,7 @@ constexpr int menu_lengths[4] = {13, 18, 15, 7};
 
 // The main-menu item whose text shows in the highlight colour; 0 for none.
 int highlighted_item(const control::DisplaySettings& settings) {
+  EXPECT_NE(settings.menu_text_colour, settings.menu_highlight_text_colour);
   int found = 0;
   for (int i = 0; i < 4; ++i) {
     if (cells_colour(2, menu_columns[i], menu_lengths[i]) ==

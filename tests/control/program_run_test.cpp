@@ -29,9 +29,9 @@ struct RunDirectory {
   ~RunDirectory() { fs::remove_all(path); }
 };
 
-// The shipped settings file with record `record` (1..12) replaced.
+// The installed settings file with record `record` (1..12) replaced.
 void write_settings(const fs::path& dir, int record, const std::string& line) {
-  std::ifstream in(std::string(VERGO_SOURCE_DIR) + "/data/vergo_8.set", std::ios::binary);
+  std::ifstream in(std::string(VERGO_BINARY_DIR) + "/share/vergo/vergo_8.set", std::ios::binary);
   std::ofstream out(dir / "vergo_8.set", std::ios::binary);
   std::string text;
   for (int k = 1; std::getline(in, text); ++k) out << (k == record ? line + "\r" : text) << "\n";
