@@ -1,0 +1,34 @@
+#!/bin/bash
+# The program in a real window under Xvfb, driven by real key presses: the
+# title screen, the beam-type menu, an edit of the length, the diagrams and
+# the exit. At each stop the window must show exactly what a headless run of
+# the same keys writes as its screenshot. Usage: real_window.sh VERGO
+set -u
+program=$(realpath "${1:?usage: real_window.sh VERGO}")
+. "$(dirname "$0")/window_session.sh"
+start_display
+
+# The same keys headless, with a screenshot wherever the window is compared.
+h=$work/headless
+mkdir -p "$work/run"
+keys="shot:$h-title.png Space shot:$h-beam-type.png Enter Enter Del text:8 Esc"
+keys="$keys shot:$h-edited.png Enter shot:$h-diagrams.png End Enter"
+(cd "$work/run" && "$program" --headless --keys "$keys") >"$work/headless.out" 2>&1
+headless_status=$?
+[ "$headless_status" = 0 ] || fail "the headless run ended with $headless_status: $(cat "$work/headless.out")"
+
+start_program
+expect_window_like "$h-title.png" title
+press space
+expect_window_like "$h-beam-type.png" beam-type
+# Cantilever; the editor at the length, its 6 deleted and 8 typed, Esc accepts.
+press Return Return Delete 8 Escape
+expect_window_like "$h-edited.png" edited
+press Return
+expect_window_like "$h-diagrams.png" diagrams
+press End Return
+wait_for_end
+[ "$status" = 0 ] || fail "the exit from the menu ended the program with $status, not 0"
+xdotool search --onlyvisible --name '^vergo$' >/dev/null 2>&1 && fail "the window is still open"
+[ -s "$work/program.err" ] && fail "the program wrote to the error output: $(cat "$work/program.err")"
+echo "window test: the real window matched the headless screen at 4 stops and closed with status 0"
