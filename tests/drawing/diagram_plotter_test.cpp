@@ -114,8 +114,15 @@ class Plotter : public ::testing::Test {
   void expect_labels(const std::vector<Label>& expected) {
     std::vector<std::pair<Label, int>> ends;
     for (const Label& label : expected) {
-      const int end = ordinate_end(origin + label.k, label.side, label.base_row);
+      const int column = origin + label.k;
+      const int end = ordinate_end(column, label.side, label.base_row);
       EXPECT_NE(end, label.base_row) << "no ordinate for " << label.text << " at " << label.k;
+      // It reaches the curve of the point it labels: point k + 1, or, right of
+      // a jump, the next point, which carries the value just right of the load.
+      const int neighbour = column + (label.right_aligned ? 1 : 2);
+      if (probe::count_in_box(neighbour, 0, neighbour, platform::screen_height - 1, curve) == 1) {
+        EXPECT_EQ(end, curve_row(neighbour)) << "ordinate of " << label.text << " at " << label.k;
+      }
       ends.push_back({label, end});
     }
     const PixelSet drawn = pixels_of(label_colour);
