@@ -15,7 +15,7 @@ SANITIZER_ENV = ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_check
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: all deps configure build run install test test-main test-sanitized \
-	test-fuzz fuzz-build bench clean
+	test-fuzz fuzz-build bench screenshots clean
 
 all: build
 
@@ -55,6 +55,10 @@ test-fuzz: fuzz-build
 
 bench: build
 	scripts/run-benchmarks $(BUILD)
+
+# The README's pictures, drawn by the program itself.
+screenshots: build
+	scripts/make-screenshots $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -57,6 +57,11 @@ TEST(MainLoop, MenuOpensOnParametersThenDiagramsThenBeamChange) {
     prepare_state(state);
     EXPECT_EQ(control::run_loop_pass(state), control::PassEnd::beam_change);
     EXPECT_EQ(highlighted_item(state.settings), step.highlighted);
+    for (int i = 0; i < 4; ++i) {
+      if (i + 1 == step.highlighted) continue;
+      EXPECT_EQ(cells_colour(2, menu_columns[i], menu_lengths[i]), state.settings.menu_text_colour)
+          << "item " << i + 1;
+    }
     EXPECT_EQ(cells_text(2, 8, 13), " Cмена балки ");
     EXPECT_EQ(platform::screen().cells[1][8].code, 'C');  // a Latin C
     EXPECT_EQ(cells_text(2, 26, 18), " Параметры задачи ");
