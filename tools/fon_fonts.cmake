@@ -19,3 +19,10 @@ add_custom_command(
   COMMENT "Rasterising the Tms Rmn fonts"
   VERBATIM)
 add_custom_target(vergo_fonts ALL DEPENDS ${VERGO_FON_FILE})
+
+# The fonts stay under the source's licence (SIL Open Font License 1.1):
+# its text travels with them, into the installation too.
+set(VERGO_FON_LICENCE /usr/share/doc/fonts-liberation2/copyright)
+if(EXISTS ${VERGO_FON_LICENCE})
+  configure_file(${VERGO_FON_LICENCE} ${VERGO_SHARE_DIR}/fonts/LICENCE.txt COPYONLY)
+endif()

@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
   if (FT_Init_FreeType(&library) || FT_New_Face(library, argv[1], 0, &face)) {
     return fail(std::string(argv[1]) + ": cannot be read as a font");
   }
-  FontInfo info{argv[3], "Raster copy of Liberation Serif, SIL Open Font License 1.1",
+  FontInfo info{argv[3], "(c) 2010 Google Corp., 2012 Red Hat, Inc. SIL OFL 1.1",
                 (face->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400};
   std::vector<std::vector<uint8_t>> fonts;
   std::string sizes;
