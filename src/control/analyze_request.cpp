@@ -92,6 +92,8 @@ bool takes_value(std::string_view option) {
 
 std::string metres(float x) { return exact_text(x) + " m"; }
 
+bool on_beam(float x, float length) { return x >= 0.0f && x <= length; }
+
 bool fail(std::string& error, std::string message) {
   error = std::move(message);
   return false;
@@ -138,13 +140,12 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
 // Written so that a value that is not a number is refused too.
 std::string refused_rule(const BeamProblem& p, int16_t grid_intervals) {
   const float l = p.length_m;
-  const auto on_beam = [l](float x) { return x >= 0.0f && x <= l; };
   if (grid_intervals < 1) return "the grid needs at least 1 interval";
   if (!(l > 0.0f) || l > FLT_MAX) return "the length " + metres(l) + " is not above 0";
-  if (p.force_kn != 0 && !on_beam(p.force_x_m))
+  if (p.force_kn != 0 && !on_beam(p.force_x_m, l))
     return "the force's point " + metres(p.force_x_m) + " lies outside the beam (0 ... " +
            metres(l) + ")";
-  if (p.moment_knm != 0 && !on_beam(p.moment_x_m))
+  if (p.moment_knm != 0 && !on_beam(p.moment_x_m, l))
     return "the moment's point " + metres(p.moment_x_m) + " lies outside the beam (0 ... " +
            metres(l) + ")";
   if (p.load_kn_per_m == 0) return "";

@@ -68,33 +68,27 @@ TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
 // The same verdicts as the parameter screen, with the rule that was broken.
 TEST(AnalyzeCheck, RefusesAsTheParameterScreenDoes) {
   struct Case {
-    void (*change)(BeamProblem&);
-    const char* rule;  // "" when accepted
+    BeamProblem problem;  // the default problem with one or two changes
+    const char* rule;     // "" when accepted
   };
   const Case cases[] = {
-      {[](BeamProblem&) {}, ""},
-      {[](BeamProblem& p) { p.length_m = 0.0f; }, "the length 0 m is not above 0"},
-      {[](BeamProblem& p) { p.force_x_m = 6.5f; },
-       "the force's point 6.5 m lies outside the beam (0 ... 6 m)"},
-      {[](BeamProblem& p) { p.force_kn = 0, p.force_x_m = -9.0f; }, ""},
-      {[](BeamProblem& p) { p.force_x_m = 0.0f; }, ""},
-      {[](BeamProblem& p) { p.moment_x_m = -0.5f; },
-       "the moment's point -0.5 m lies outside the beam (0 ... 6 m)"},
-      {[](BeamProblem& p) { p.load_start_m = -1.0f; },
-       "the distributed load starts at -1 m, left of the beam"},
-      {[](BeamProblem& p) { p.load_end_m = 6.25f; },
-       "the distributed load ends at 6.25 m, past the beam's end at 6 m"},
-      {[](BeamProblem& p) { p.load_start_m = 4.0f, p.load_end_m = 3.0f; },
+      {{}, ""},
+      {{.length_m = 0.0f}, "the length 0 m is not above 0"},
+      {{.force_x_m = 6.5f}, "the force's point 6.5 m lies outside the beam (0 ... 6 m)"},
+      {{.force_kn = 0, .force_x_m = -9.0f}, ""},
+      {{.force_x_m = 0.0f}, ""},
+      {{.moment_x_m = -0.5f}, "the moment's point -0.5 m lies outside the beam (0 ... 6 m)"},
+      {{.load_start_m = -1.0f}, "the distributed load starts at -1 m, left of the beam"},
+      {{.load_end_m = 6.25f}, "the distributed load ends at 6.25 m, past the beam's end at 6 m"},
+      {{.load_start_m = 4.0f, .load_end_m = 3.0f},
        "the distributed load starts at 4 m, after its end at 3 m"},
-      {[](BeamProblem& p) { p.load_start_m = p.load_end_m = 3.0f; }, ""},
-      {[](BeamProblem& p) { p.force_kn = -20; }, ""},
-      {[](BeamProblem& p) { p.load_kn_per_m = 0, p.load_start_m = 9.0f; }, ""},
+      {{.load_start_m = 3.0f, .load_end_m = 3.0f}, ""},
+      {{.force_kn = -20}, ""},
+      {{.load_kn_per_m = 0, .load_start_m = 9.0f}, ""},
   };
   for (const Case& c : cases) {
-    BeamProblem p;
-    c.change(p);
-    EXPECT_EQ(control::refused_rule(p, 600), c.rule);
-    EXPECT_EQ(control::validate_problem(p, 600), std::string(c.rule).empty()) << c.rule;
+    EXPECT_EQ(control::refused_rule(c.problem, 600), c.rule);
+    EXPECT_EQ(control::validate_problem(c.problem, 600), std::string(c.rule).empty()) << c.rule;
   }
 }
 
