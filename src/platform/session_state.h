@@ -26,7 +26,9 @@ void close_window();
 // Presents the framebuffer and waits (blocking) for one key press.
 KeyCode wait_window_key();
 void present_window();
-// A short tone on the window's audio device, opened on first use.
+// A short tone on the window's audio device, opened on first use; silent
+// when there is none. close_bell lets the device go with the window.
 void beep_window();
+void close_bell();
 
 }  // namespace platform

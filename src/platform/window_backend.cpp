@@ -1,17 +1,253 @@
-// The window backend (SDL2): placeholder until the window lands.
-#include <cstdio>
+// The window backend (SDL2): shows the framebuffer at the 4:3 proportion of
+// the display it was made for, scaled to fit; F11 toggles full-screen; the
+// text cursor blinks over the presented picture only. Keys wait blocking.
+#include <SDL.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/cp866.h"
+#include "platform/screen_memory.h"
 #include "platform/session_state.h"
+#include "platform/window_keys.h"
 
 namespace platform {
 
-void open_window(bool) {
-  std::fputs("vergo: no window yet; run with --headless\n", stderr);
-  end_program(1);
+namespace {
+
+constexpr int shown_width = 640, shown_height = 480;  // 640 x 350 drawn at 4:3
+constexpr Uint32 blink_ms = 265;
+constexpr int status_no_display = 1;
+
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool fullscreen = false;
+  bool cursor_phase_on = true;
+  Uint32 next_blink = 0;
+  std::deque<KeyCode> typed;  // one text-input event may carry several characters
+  uint32_t frame[screen_height][screen_width] = {};
+};
+
+Window* the_window = nullptr;
+
+[[noreturn]] void no_display(const char* what) {
+  std::fprintf(stderr, "vergo: cannot open a window: %s (%s); use --headless to run without a display\n",
+               what, SDL_GetError());
+  std::exit(status_no_display);
 }
-void close_window() {}
-KeyCode wait_window_key() { end_program(0); }
-void present_window() {}
-void beep_window() {}
+
+// A size that fits the usable part of the display with room to spare.
+void initial_size(int& width, int& height) {
+  SDL_Rect usable{0, 0, 1024, 768};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const double fit = std::min(usable.w * 0.85 / shown_width, usable.h * 0.85 / shown_height);
+  const double scale = std::max(1.0, std::floor(fit * 2) / 2);  // steps of one half
+  width = static_cast<int>(shown_width * scale);
+  height = static_cast<int>(shown_height * scale);
+}
+
+// The 16 colours as the texture holds them.
+void texture_palette(uint32_t palette[16]) {
+  for (uint8_t i = 0; i < 16; ++i) palette[i] = 0xFF000000u | palette_rgb(i);
+}
+
+// The cell the cursor is drawn in, if it is in the grid.
+bool cursor_cell(const ScreenState& s, SDL_Rect& cell) {
+  if (s.text_row < 1 || s.text_row > text_rows || s.text_column < 1 || s.text_column > text_columns) {
+    return false;
+  }
+  cell = {(s.text_column - 1) * cell_width, (s.text_row - 1) * cell_height, cell_width, cell_height};
+  return true;
+}
+
+// Converts the pixels of one area into the frame, the cursor's scan lines
+// 0..shape over them when it is shown in this blink phase.
+void convert(Window& w, const SDL_Rect& area) {
+  const ScreenState& s = screen();
+  uint32_t palette[16];
+  texture_palette(palette);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    for (int x = area.x; x < area.x + area.w; ++x) w.frame[y][x] = palette[s.pixels[y][x] & 0x0F];
+  }
+  SDL_Rect cell;
+  if (!s.cursor_visible || !w.cursor_phase_on || s.cursor_shape < 0 || !cursor_cell(s, cell)) return;
+  if (!SDL_HasIntersection(&cell, &area)) return;
+  const int last_line = std::min<int>(s.cursor_shape, cell_height - 1);
+  for (int line = 0; line <= last_line; ++line) {
+    for (int dx = 0; dx < cell_width; ++dx) w.frame[cell.y + line][cell.x + dx] = palette[s.text_colour];
+  }
+}
+
+void upload(Window& w, const SDL_Rect& area) {
+  convert(w, area);
+  SDL_UpdateTexture(w.texture, &area, &w.frame[area.y][area.x], screen_width * sizeof(uint32_t));
+}
+
+void show(Window& w) {
+  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(w.renderer);
+  const SDL_Rect whole{0, 0, shown_width, shown_height};
+  SDL_RenderCopy(w.renderer, w.texture, nullptr, &whole);
+  SDL_RenderPresent(w.renderer);
+}
+
+void render(Window& w) {
+  upload(w, SDL_Rect{0, 0, screen_width, screen_height});
+  show(w);
+}
+
+// A blink changes one cell only.
+void render_blink(Window& w) {
+  SDL_Rect cell;
+  if (!cursor_cell(screen(), cell)) return;
+  upload(w, cell);
+  show(w);
+}
+
+void toggle_fullscreen(Window& w) {
+  w.fullscreen = !w.fullscreen;
+  SDL_SetWindowFullscreen(w.window, w.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// Characters typed, in code page 866; those it lacks are dropped.
+void take_text(Window& w, const char* utf8) {
+  std::string_view text(utf8);
+  for (size_t at = 0; at < text.size();) {
+    size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead >= 0xF0) length = 4;
+    else if (lead >= 0xE0) length = 3;
+    else if (lead >= 0xC0) length = 2;
+    const auto code = cp866_from_utf8(text.substr(at, length));
+    if (code && code->size() == 1) w.typed.push_back(static_cast<uint8_t>((*code)[0]));
+    at += length;
+  }
+}
+
+// One event; returns the key it delivers, or no_key.
+int32_t handle(Window& w, const SDL_Event& e, bool& redraw) {
+  switch (e.type) {
+    case SDL_QUIT:
+      end_program(0);  // closing the window is the menu's exit
+    case SDL_WINDOWEVENT:
+      redraw = true;
+      return no_key;
+    case SDL_TEXTINPUT:
+      take_text(w, e.text.text);
+      return no_key;
+    case SDL_KEYDOWN:
+      if (e.key.keysym.sym == SDLK_F11) {
+        toggle_fullscreen(w);
+        redraw = true;
+        return no_key;
+      }
+      return key_from_sdl(e.key.keysym);
+    default:
+      return no_key;
+  }
+}
+
+// The cursor shows solid right after a key, then blinks.
+void restart_blink(Window& w) {
+  w.cursor_phase_on = true;
+  w.next_blink = SDL_GetTicks() + blink_ms;
+}
+
+// Only drivers that show a picture and deliver keys: SDL would otherwise
+// fall back to its offscreen driver, which has neither. A driver the user
+// names in SDL_VIDEODRIVER is taken as asked.
+void start_video() {
+  if (std::getenv("SDL_VIDEODRIVER")) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display("video");
+    return;
+  }
+  const char* drivers[] = {std::getenv("DISPLAY") ? "x11" : nullptr,
+                           std::getenv("WAYLAND_DISPLAY") ? "wayland" : nullptr, "KMSDRM"};
+  for (const char* driver : drivers) {
+    if (!driver) continue;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+  }
+  no_display("no display found");
+}
+
+}  // namespace
+
+void open_window(bool fullscreen) {
+  SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // only the program's own messages
+  start_video();
+  auto* w = new Window;
+  w->fullscreen = fullscreen;
+  int width = 0, height = 0;
+  initial_size(width, height);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  w->window = SDL_CreateWindow("vergo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
+  if (!w->window) no_display("window");
+  w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (!w->renderer) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer) no_display("renderer");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_RenderSetLogicalSize(w->renderer, shown_width, shown_height);  // keeps 4:3, letterboxed
+  w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                 SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
+  if (!w->texture) no_display("texture");
+  SDL_StartTextInput();
+  the_window = w;
+  restart_blink(*w);
+  render(*w);
+}
+
+void close_window() {
+  if (!the_window) return;
+  SDL_DestroyTexture(the_window->texture);
+  SDL_DestroyRenderer(the_window->renderer);
+  SDL_DestroyWindow(the_window->window);
+  delete the_window;
+  the_window = nullptr;
+  close_bell();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void present_window() {
+  if (the_window) render(*the_window);
+}
+
+KeyCode wait_window_key() {
+  Window& w = *the_window;
+  render(w);
+  for (;;) {
+    if (!w.typed.empty()) {
+      const KeyCode k = w.typed.front();
+      w.typed.pop_front();
+      restart_blink(w);
+      return k;
+    }
+    SDL_Event e;
+    bool got = false, redraw = false;
+    if (screen().cursor_visible) {
+      const Uint32 now = SDL_GetTicks();
+      const int wait = w.next_blink > now ? static_cast<int>(w.next_blink - now) : 0;
+      got = SDL_WaitEventTimeout(&e, std::max(wait, 1)) == 1;
+      if (SDL_GetTicks() >= w.next_blink) {
+        w.cursor_phase_on = !w.cursor_phase_on;
+        w.next_blink = SDL_GetTicks() + blink_ms;
+        render_blink(w);
+      }
+    } else {
+      got = SDL_WaitEvent(&e) == 1;
+    }
+    const int32_t k = got ? handle(w, e, redraw) : no_key;
+    if (k != no_key) {
+      restart_blink(w);
+      return static_cast<KeyCode>(k);
+    }
+    if (redraw) render(w);
+  }
+}
 
 }  // namespace platform
