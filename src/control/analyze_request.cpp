@@ -19,12 +19,31 @@ std::string_view without_plus(std::string_view text) {
   return text;
 }
 
+bool has_negative_exponent(std::string_view text) {
+  const auto e = text.find_first_of("eE");
+  return e != text.npos && text.find('-', e) != text.npos;
+}
+
+// Nearest float, as a value text is stored; a number too small for a float
+// becomes what the double makes of it (0 or a subnormal), one too large or
+// not finite does not read.
 bool read_real(std::string_view text, float& value) {
   text = without_plus(text);
+  const char* const first = text.data();
+  const char* const last = first + text.size();
   float read = 0.0f;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(read))
+  const auto [end, ec] = std::from_chars(first, last, read);
+  if (ec == std::errc::result_out_of_range) {
+    double wide = 0.0;
+    const auto [wide_end, wide_ec] = std::from_chars(first, last, wide);
+    const bool tiny =
+        wide_ec == std::errc() ? std::fabs(wide) < 1.0 : has_negative_exponent(text);
+    if (wide_end != last || !tiny) return false;
+    const float zero = !text.empty() && text.front() == '-' ? -0.0f : 0.0f;
+    read = wide_ec == std::errc() ? static_cast<float>(wide) : zero;
+  } else if (ec != std::errc() || end != last || !std::isfinite(read)) {
     return false;
+  }
   value = read;
   return true;
 }

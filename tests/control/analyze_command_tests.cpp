@@ -36,6 +36,12 @@ TEST(AnalyzeOptions, ReadAsTheProgramStoresThem) {
   EXPECT_EQ(r.problem.moment_x_m, 6.0f);  // not given: the default point
   EXPECT_EQ(r.grid_intervals, 640);
   EXPECT_TRUE(r.json && r.points);
+  // Too small for a float: read as the program reads such a value text.
+  for (const char* tiny : {"1e-60", "-1e-400"}) {
+    r.problem.length_m = 1.0f;
+    ASSERT_TRUE(control::parse_analyze_options({"--length", tiny}, r, error)) << error;
+    EXPECT_EQ(r.problem.length_m, 0.0f) << tiny;
+  }
 }
 
 TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
@@ -50,6 +56,7 @@ TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
       {{"--load", "10@1-2"}, "option --load: '10@1-2' is not"},
       {{"--moment", "5@x"}, "option --moment: '5@x' is not"},
       {{"--length", "1e50"}, "option --length: '1e50' is not"},
+      {{"--length", "1e400"}, "option --length: '1e400' is not"},
       {{"--length", "nan"}, "option --length: 'nan' is not"},
       {{"--grid", "0"}, "option --grid: '0' is not"},
       {{"--grid", "641"}, "option --grid: '641' is not"},
