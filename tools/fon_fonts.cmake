@@ -8,7 +8,9 @@ set(VERGO_FON_SOURCE /usr/share/fonts/truetype/liberation2/LiberationSerif-Regul
 set(VERGO_FON_HEIGHTS 10 12 14 16 20 24 32 40)
 set(VERGO_FON_FILE ${VERGO_SHARE_DIR}/fonts/TMSRMN.FON)
 
-add_executable(make_fon_fonts ${CMAKE_CURRENT_SOURCE_DIR}/make_fon_fonts.cpp)
+add_executable(make_fon_fonts ${CMAKE_CURRENT_SOURCE_DIR}/make_fon_fonts.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/fon_writer.cpp)
+target_include_directories(make_fon_fonts PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(make_fon_fonts PRIVATE Freetype::Freetype)
 set_target_properties(make_fon_fonts PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
