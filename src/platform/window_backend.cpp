@@ -2,11 +2,13 @@
 // the display it was made for, scaled to fit; F11 toggles full-screen; the
 // text cursor blinks over the presented picture only. Keys wait blocking.
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string_view>
 
 #include "platform/cp866.h"
 #include "platform/screen_memory.h"
@@ -48,6 +50,20 @@ void initial_size(int& width, int& height) {
   const double scale = std::max(1.0, std::floor(fit * 2) / 2);  // steps of one half
   width = static_cast<int>(shown_width * scale);
   height = static_cast<int>(shown_height * scale);
+}
+
+// True when the renderer is OpenGL on a software rasteriser (no GPU: a
+// virtual machine, a remote or virtual display): each frame then costs
+// several times what SDL's own software renderer needs, blinks included.
+bool software_gl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+  if (std::string_view(info.name).substr(0, 6) != "opengl") return false;
+  const auto* found = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (found == nullptr) return false;
+  const std::string_view name(found);
+  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
+         name.find("Software") != name.npos;
 }
 
 // The 16 colours as the texture holds them.
@@ -189,7 +205,14 @@ void open_window(bool fullscreen) {
                                height, flags);
   if (!w->window) no_display("window");
   w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!w->renderer) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+  if (w->renderer && software_gl(w->renderer)) {
+    SDL_DestroyRenderer(w->renderer);
+    w->renderer = nullptr;
+  }
+  if (!w->renderer) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // a shared-memory window surface
+    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!w->renderer) no_display("renderer");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_RenderSetLogicalSize(w->renderer, shown_width, shown_height);  // keeps 4:3, letterboxed
