@@ -104,6 +104,10 @@ constexpr uint16_t max_alignment_shift = 15;
 constexpr uint16_t max_pixel_height = 512;
 constexpr uint16_t max_glyph_width = 1024;
 constexpr size_t max_typeface_length = 64;
+// Glyphs may share their bits, so a small file could claim huge fonts:
+// bound the pixels decoded from one font and from one file.
+constexpr uint64_t max_font_pixels = 2 * 1024 * 1024;  // 256 glyphs of 128 x 64
+constexpr uint64_t max_file_pixels = 16 * 1024 * 1024;
 
 // True when [offset, offset + length) lies inside bytes.
 bool inside(std::span<const uint8_t> bytes, uint64_t offset, uint64_t length) {
@@ -162,6 +166,7 @@ bool decode_glyphs(std::span<const uint8_t> bytes, const FntHeader& header,
     return false;
   }
   font.glyphs.resize(count);
+  uint64_t pixels = 0;
   for (int i = 0; i < count; ++i) {
     const uint64_t place = table_offset + entry_size * i;
     uint16_t width = 0;
@@ -176,6 +181,11 @@ bool decode_glyphs(std::span<const uint8_t> bytes, const FntHeader& header,
       read_record(bytes, place, entry);
       width = entry.width;
       offset = entry.offset;
+    }
+    pixels += uint64_t{width} * header.pixel_height;
+    if (pixels > max_font_pixels) {
+      error = at("glyphs too large for a screen font", place);
+      return false;
     }
     if (!decode_glyph(bytes, offset, width, header.pixel_height, font.glyphs[i])) {
       error = at("bits of character " + std::to_string(header.first_char + i) +
@@ -295,33 +305,28 @@ bool decode_font_resource(std::span<const uint8_t> bytes, const ResourceEntry& e
   return false;
 }
 
-}  // namespace
+uint64_t pixels_of(const RasterFont& font) {
+  uint64_t pixels = 0;
+  for (const FontGlyph& glyph : font.glyphs) pixels += glyph.ink.size();
+  return pixels;
+}
 
-bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
-                std::string& error) {
-  uint64_t ne_offset = 0;
-  NeHeader ne{};
-  if (!find_ne_header(bytes, ne_offset, ne, error)) return false;
-  uint64_t place = ne_offset + ne.resource_table_offset;
-  uint16_t shift = 0;
-  if (!read_record(bytes, place, shift) || shift > max_alignment_shift) {
-    error = at("resource table missing or damaged", place);
-    return false;
-  }
-  place += sizeof(shift);
-  std::vector<RasterFont> found;
+// Walks the resource types from place to the end mark, decoding every FONT
+// resource into found.
+bool decode_resource_table(std::span<const uint8_t> bytes, uint64_t place, uint16_t shift,
+                           std::vector<RasterFont>& found, std::string& error) {
   bool any_font_resource = false;
+  uint64_t pixels = 0;
   for (;;) {
     ResourceType type{};
-    if (!read_record(bytes, place, type.type_id)) {
-      error = at("resource table runs past the file's end", place);
-      return false;
+    if (!read_record(bytes, place, type.type_id)) break;
+    if (type.type_id == 0) {
+      if (!any_font_resource) error = "no font resources";
+      return any_font_resource;
     }
-    if (type.type_id == 0) break;
     if (!read_record(bytes, place, type) ||
         !inside(bytes, place + sizeof(type), uint64_t{type.count} * sizeof(ResourceEntry))) {
-      error = at("resource table runs past the file's end", place);
-      return false;
+      break;
     }
     place += sizeof(type);
     for (uint16_t i = 0; i < type.count; ++i, place += sizeof(ResourceEntry)) {
@@ -329,13 +334,35 @@ bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
       any_font_resource = true;
       ResourceEntry entry{};
       read_record(bytes, place, entry);
+      const size_t before = found.size();
       if (!decode_font_resource(bytes, entry, shift, place, found, error)) return false;
+      if (found.size() == before) continue;  // a vector font, passed over
+      pixels += pixels_of(found.back());
+      if (pixels > max_file_pixels) {
+        error = at("fonts too large for a screen font file", place);
+        return false;
+      }
     }
   }
-  if (!any_font_resource) {
-    error = "no font resources";
+  error = at("resource table runs past the file's end", place);
+  return false;
+}
+
+}  // namespace
+
+bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
+                std::string& error) {
+  uint64_t ne_offset = 0;
+  NeHeader ne{};
+  if (!find_ne_header(bytes, ne_offset, ne, error)) return false;
+  const uint64_t table = ne_offset + ne.resource_table_offset;
+  uint16_t shift = 0;
+  if (!read_record(bytes, table, shift) || shift > max_alignment_shift) {
+    error = at("resource table missing or damaged", table);
     return false;
   }
+  std::vector<RasterFont> found;
+  if (!decode_resource_table(bytes, table + sizeof(shift), shift, found, error)) return false;
   fonts.insert(fonts.end(), std::make_move_iterator(found.begin()),
                std::make_move_iterator(found.end()));
   return true;

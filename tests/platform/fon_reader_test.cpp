@@ -192,6 +192,13 @@ TEST(FonReader, RefusesOffsetsAndSizesThatPointOutside) {
       {"typeface unterminated", [](auto& b, auto& r) { b[r.offset + get(b, r.offset + 2, 4) - 1] = 'x'; }},
       {"glyph bits past the end", [=](auto& b, auto& r) { put(b, r.offset + fnt_header_size + 4 * 10 + 2, 2, 0xffff); }},
       {"glyph absurdly wide", [=](auto& b, auto& r) { put(b, r.offset + fnt_header_size + 4 * 3, 2, 0x7fff); }},
+      {"glyphs sharing their bits claim too many pixels", [=](auto& b, auto& r) {
+         const uint32_t first_bits = get(b, r.offset + fnt_header_size + 2, 2);
+         for (size_t i = 0; i < 224; ++i) {
+           put(b, r.offset + fnt_header_size + 4 * i, 2, 1024);
+           put(b, r.offset + fnt_header_size + 4 * i + 2, 2, first_bits);
+         }
+       }},
   };
   const std::vector<uint8_t> built = read_bytes(built_font_file);
   const std::vector<FontResource> resources = font_resources(built);
