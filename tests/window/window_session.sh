@@ -49,7 +49,12 @@ start_display() {
 # reads the shipped settings and fonts; waits for its window.
 start_program() {
   mkdir -p "$work/run"
-  (cd "$work/run" && exec "$program" "$@") >"$work/program.out" 2>"$work/program.err" &
+  # In a sanitizer build: the window system's libraries (D-Bus, the GL
+  # rasteriser) leak a little, and SDL unloads them before the leak check,
+  # so their leaks cannot be suppressed by name. Memory errors still stop
+  # the program; its own leaks are checked in every headless run.
+  (cd "$work/run" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    exec "$program" "$@") >"$work/program.out" 2>"$work/program.err" &
   program_pid=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^vergo$' 2>/dev/null | head -n 1)
   [ -n "$window" ] || fail "no window appeared; the program said: $(cat "$work/program.err")"
