@@ -5,8 +5,9 @@
 //   make_glyph_table MAIN.psf.gz BOX.psf.gz OUT.cpp
 //
 // Glyphs come from MAIN through its Unicode table; the double-line box
-// characters come from BOX (MAIN draws them with single lines). A code
-// neither font has gets its nearest look-alike. Exit status 1 on any error.
+// characters come from BOX (MAIN draws them with single lines), the few BOX
+// lacks joined from its straight lines. A code neither font has gets its
+// nearest look-alike. Exit status 1 on any error.
 #include <zlib.h>
 
 #include <cstdint>
@@ -84,6 +85,86 @@ bool load_font(const std::string& path, ConsoleFont& font, std::string& error) {
 
 bool is_double_line_box(char32_t c) { return c >= 0x2550 && c <= 0x256C; }
 
+using Glyph = std::vector<uint8_t>;
+
+std::optional<size_t> find(const ConsoleFont& font, char32_t c) {
+  const auto it = font.by_char.find(c);
+  if (it == font.by_char.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<Glyph> glyph_of(const ConsoleFont& font, char32_t c) {
+  const auto index = find(font, c);
+  if (!index) return std::nullopt;
+  const auto first = font.glyphs.begin() + static_cast<long>(*index * glyph_height);
+  return Glyph(first, first + glyph_height);
+}
+
+// Rows from..to of a glyph; the others blank.
+Glyph rows_of(Glyph g, int from, int to) {
+  for (int r = 0; r < static_cast<int>(glyph_height); ++r) {
+    if (r < from || r > to) g[r] = 0;
+  }
+  return g;
+}
+
+Glyph unite(Glyph a, const Glyph& b) {
+  for (size_t r = 0; r < glyph_height; ++r) a[r] |= b[r];
+  return a;
+}
+
+Glyph masked(Glyph g, uint8_t bits) {
+  for (auto& row : g) row &= bits;
+  return g;
+}
+
+Glyph line_at(int row, uint8_t bits) {
+  Glyph g(glyph_height, 0);
+  g[row] = bits;
+  return g;
+}
+
+int first_lit_row(const Glyph& g) {
+  for (int r = 0; r < static_cast<int>(glyph_height); ++r) if (g[r]) return r;
+  return 0;
+}
+
+int last_lit_row(const Glyph& g) {
+  for (int r = static_cast<int>(glyph_height) - 1; r >= 0; --r) if (g[r]) return r;
+  return 0;
+}
+
+// The box font lacks a few of the characters that join single and double
+// lines; they are put together from its own straight lines, so every frame
+// character has the same line positions. Bit 7 is the left column.
+std::optional<Glyph> joined_box(char32_t c, const ConsoleFont& box) {
+  const auto h1 = glyph_of(box, 0x2500), v1 = glyph_of(box, 0x2502);
+  const auto h2 = glyph_of(box, 0x2550), v2 = glyph_of(box, 0x2551);
+  if (!h1 || !v1 || !h2 || !v2) return std::nullopt;
+  const int row = first_lit_row(*h1);
+  const uint8_t pair = (*v2)[0], single = (*v1)[0];
+  const auto lowest = static_cast<uint8_t>(pair & -pair);  // right line's right column
+  uint8_t highest = 0x80;
+  while (!(highest & pair)) highest >>= 1;  // left line's left column
+  uint8_t left_inner = highest;
+  while ((left_inner >> 1) & pair) left_inner >>= 1;  // left line's right column
+  const auto to_right_line = static_cast<uint8_t>(~(lowest - 1));       // from the left edge
+  const auto from_left_line = static_cast<uint8_t>((highest << 1) - 1);  // to the right edge
+  const auto to_left_line = static_cast<uint8_t>(~(left_inner - 1));
+  const auto to_single = static_cast<uint8_t>(~((single & -single) - 1));
+  switch (c) {
+    case 0x2553: return unite(rows_of(*v2, row + 1, 13), line_at(row, from_left_line));  // ╓
+    case 0x2556: return unite(rows_of(*v2, row + 1, 13), line_at(row, to_right_line));   // ╖
+    case 0x255C: return unite(rows_of(*v2, 0, row - 1), line_at(row, to_right_line));    // ╜
+    case 0x2562: return unite(*v2, line_at(row, to_left_line));                          // ╢
+    case 0x2555: return unite(rows_of(*v1, first_lit_row(*h2), 13), masked(*h2, to_single));  // ╕
+    case 0x2564: return unite(*h2, rows_of(*v1, last_lit_row(*h2), 13));                 // ╤
+    case 0x2565: return unite(*h1, rows_of(*v2, row, 13));                               // ╥
+    case 0x256B: return unite(*v2, *h1);                                                 // ╫
+    default: return std::nullopt;
+  }
+}
+
 // Screen symbols below 32 that console fonts often lack, and what looks
 // most like them.
 char32_t look_alike(char32_t c) {
@@ -108,24 +189,16 @@ char32_t look_alike(char32_t c) {
   }
 }
 
-std::optional<size_t> find(const ConsoleFont& font, char32_t c) {
-  const auto it = font.by_char.find(c);
-  if (it == font.by_char.end()) return std::nullopt;
-  return it->second;
-}
-
 // The 14 rows of one code's glyph, or nothing when no font can show it.
-std::optional<std::vector<uint8_t>> glyph_for(uint8_t code, const ConsoleFont& main,
-                                              const ConsoleFont& box) {
+std::optional<Glyph> glyph_for(uint8_t code, const ConsoleFont& main, const ConsoleFont& box) {
   const char32_t c = platform::unicode_from_cp866(code);
-  const ConsoleFont* order[2] = {&main, &box};
-  if (is_double_line_box(c)) std::swap(order[0], order[1]);
+  if (is_double_line_box(c)) {
+    if (auto glyph = glyph_of(box, c)) return glyph;
+    if (auto glyph = joined_box(c, box)) return glyph;
+  }
   for (char32_t wanted : {c, look_alike(c)}) {
-    for (const ConsoleFont* font : order) {
-      if (const auto glyph = find(*font, wanted)) {
-        const auto first = font->glyphs.begin() + static_cast<long>(*glyph * glyph_height);
-        return std::vector<uint8_t>(first, first + glyph_height);
-      }
+    for (const ConsoleFont* font : {&main, &box}) {
+      if (auto glyph = glyph_of(*font, wanted)) return glyph;
     }
   }
   return std::nullopt;

@@ -117,6 +117,25 @@ TEST_F(TextGrid, DoubleFramesHaveTwoLines) {
   EXPECT_EQ(runs(every_row), 2);
 }
 
+// Every character that joins double lines shows them double: a row with two
+// separate runs (double vertical) or two long rows with a gap (double horizontal).
+TEST_F(TextGrid, EveryDoubleLineBoxCharacterIsDrawnDouble) {
+  for (int code = 0; code < 256; ++code) {
+    const char32_t c = platform::unicode_from_cp866(static_cast<uint8_t>(code));
+    if (c < 0x2550 || c > 0x256C) continue;
+    const auto rows = glyph(static_cast<uint8_t>(code));
+    bool double_line = false;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      double_line |= runs(rows[r]) == 2;
+      if (r + 2 < rows.size()) {
+        double_line |= std::popcount(rows[r]) >= 5 && std::popcount(rows[r + 2]) >= 5 &&
+                       std::popcount(rows[r + 1]) < 5;
+      }
+    }
+    EXPECT_TRUE(double_line) << "code " << code;
+  }
+}
+
 // Mean column (0 = left) of the pixels off the arrow's shaft, minus the
 // shaft's own middle: positive when the head is on the right.
 double head_side(const std::vector<uint8_t>& rows) {
