@@ -11,14 +11,19 @@ namespace platform {
 std::string font_fallback_pattern();
 
 // Registers every font of every file matching the pattern ("*.FON" or
-// "/abs/dir/*.FON", the name part matched case-insensitively). Returns the
-// number registered, negative when none.
+// "/abs/dir/*.FON", the name part matched case-insensitively). Damaged
+// files are passed over whole; a file registered before is read again and
+// replaces its old fonts. Returns the number registered, negative when none.
+// The first font ever registered becomes the current one.
 int16_t register_fonts(std::string_view pattern);
-// Options like "t'tms rmn'h8w6b": typeface, height, width, best fit.
-// Returns 0 when a font was selected, negative otherwise.
+// Options like "t'tms rmn'h8w6b": typeface, height, width, best fit (see
+// choose_font in font_registry.h). Returns 0 when a font was selected; -1
+// for an option text it cannot read, -2 when no font answers; the current
+// font then stays.
 int16_t select_font(std::string_view options);
 // Draws in the draw colour, the text's top-left corner at the current point;
-// the current point moves past the text. Returns the width drawn.
+// the current point moves past the text. Codes outside the font draw its
+// default character. Returns the width drawn (0 while no font is registered).
 int16_t put_font_text(std::string_view text);
 
 }  // namespace platform
