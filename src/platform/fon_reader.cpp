@@ -154,6 +154,23 @@ bool decode_glyph(std::span<const uint8_t> bytes, uint64_t offset, uint16_t widt
   return true;
 }
 
+// One entry of the glyph table, whose offsets are 16 bits in version 2 and
+// 32 bits in version 3; the caller has checked that the table fits.
+void read_glyph_entry(std::span<const uint8_t> bytes, uint64_t place, uint16_t version,
+                      uint16_t& width, uint64_t& offset) {
+  if (version == fnt_version_3) {
+    GlyphEntryV3 entry{};
+    read_record(bytes, place, entry);
+    width = entry.width;
+    offset = entry.offset;
+  } else {
+    GlyphEntryV2 entry{};
+    read_record(bytes, place, entry);
+    width = entry.width;
+    offset = entry.offset;
+  }
+}
+
 // Reads the glyph table that follows the header (one entry per character
 // plus the absolute space, which is not kept).
 bool decode_glyphs(std::span<const uint8_t> bytes, const FntHeader& header,
@@ -171,17 +188,7 @@ bool decode_glyphs(std::span<const uint8_t> bytes, const FntHeader& header,
     const uint64_t place = table_offset + entry_size * i;
     uint16_t width = 0;
     uint64_t offset = 0;
-    if (header.version == fnt_version_3) {
-      GlyphEntryV3 entry{};
-      read_record(bytes, place, entry);
-      width = entry.width;
-      offset = entry.offset;
-    } else {
-      GlyphEntryV2 entry{};
-      read_record(bytes, place, entry);
-      width = entry.width;
-      offset = entry.offset;
-    }
+    read_glyph_entry(bytes, place, header.version, width, offset);
     pixels += uint64_t{width} * header.pixel_height;
     if (pixels > max_font_pixels) {
       error = at("glyphs too large for a screen font", place);
