@@ -40,7 +40,7 @@ bool parse_token(std::string_view token, std::vector<ScriptStep>& steps, std::st
   if (word.starts_with("text:")) {
     const auto codes = cp866_from_utf8(token.substr(5));
     if (token.size() == 5) return reason = "no characters after text:", false;
-    if (!codes) return reason = "a character has no code page 866 code", false;
+    if (!codes) return reason = "not UTF-8, or a character without a code page 866 code", false;
     for (char c : *codes) add_key(steps, static_cast<uint8_t>(c));
     return true;
   }

@@ -204,6 +204,7 @@ void open_window(bool fullscreen) {
   w->window = SDL_CreateWindow("vergo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
   if (!w->window) no_display("window");
+  SDL_SetWindowMinimumSize(w->window, shown_width / 2, shown_height / 2);
   w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (w->renderer && software_gl(w->renderer)) {
     SDL_DestroyRenderer(w->renderer);

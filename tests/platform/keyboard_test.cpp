@@ -76,7 +76,9 @@ TEST_F(Keyboard, RefusedLinesRingTheBellAndAreCleared) {
     const float value = platform::read_typed_number();
     EXPECT_EQ(screen().bells_rung, c.accepted ? 0u : 1u) << c.line;
     EXPECT_FLOAT_EQ(value, c.accepted ? c.value : 7.0f) << c.line;
-    if (!c.accepted) EXPECT_EQ(screen().cells[1][2].code, ' ') << c.line;  // old text wiped
+    if (!c.accepted) {
+      EXPECT_EQ(screen().cells[1][2].code, ' ') << c.line;  // old text wiped
+    }
   }
 }
 

@@ -17,16 +17,13 @@ struct PngFile {
   std::vector<std::vector<uint8_t>> rows;
 };
 
-inline PngFile read_png(const std::string& path) {
-  PngFile out;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (!file) return out;
+// libpng jumps back here on bad bytes; the caller owns the file.
+inline bool read_png_from(std::FILE* file, PngFile& out) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
-    return PngFile{};
+    return false;
   }
   png_init_io(png, file);
   png_read_info(png, info);
@@ -42,7 +39,14 @@ inline PngFile read_png(const std::string& path) {
   out.rows.assign(out.height, std::vector<uint8_t>(png_get_rowbytes(png, info)));
   for (auto& row : out.rows) png_read_row(png, row.data(), nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+inline PngFile read_png(const std::string& path) {
+  PngFile out;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return out;
+  out.read = read_png_from(file, out);
   std::fclose(file);
-  out.read = true;
-  return out;
+  return out.read ? out : PngFile{};
 }
