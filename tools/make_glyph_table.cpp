@@ -165,26 +165,16 @@ std::optional<Glyph> joined_box(char32_t c, const ConsoleFont& box) {
   }
 }
 
-// Screen symbols below 32 that console fonts often lack, and what looks
-// most like them.
+// Screen symbols that console fonts often lack, and what looks most like
+// them; a symbol not listed has no stand-in.
 char32_t look_alike(char32_t c) {
   switch (c) {
-    case 0x0000: return U' ';
-    case 0x263A: case 0x263B: return U'\u263A' == c ? U'\u25CB' : U'\u25CF';
-    case 0x25D8: return U'\u2588';
-    case 0x25D9: return U'\u25CB';
-    case 0x2642: case 0x2640: return U'\u25CB';
-    case 0x266A: case 0x266B: return U'\u2022';
-    case 0x263C: return U'*';
-    case 0x25BA: return U'\u25B6';
-    case 0x25C4: return U'\u25C0';
-    case 0x2195: case 0x21A8: return U'\u2191';
-    case 0x203C: return U'!';
-    case 0x25AC: return U'\u2584';
-    case 0x221F: return U'\u2514';
-    case 0x2194: return U'\u2192';
-    case 0x2302: return U'\u25B2';
-    case 0x2219: return U'\u00B7';
+    case 0x0000: return U' ';         // code 0 shows as a blank
+    case 0x25BA: return U'\u25B6';    // pointer right: triangle right
+    case 0x25C4: return U'\u25C0';    // pointer left: triangle left
+    case 0x25AC: return U'\u2584';    // black rectangle: lower half block
+    case 0x2302: return U'\u25B2';    // house: triangle up
+    case 0x2219: return U'\u00B7';    // bullet operator: middle dot
     default: return c;
   }
 }
