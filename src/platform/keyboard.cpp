@@ -14,6 +14,8 @@ namespace platform {
 
 namespace {
 
+constexpr int status_script_ended = 3;  // documented in vergo --help
+
 void write_shot(const std::string& path) {
   std::string error;
   if (!write_screenshot(path, error)) std::fprintf(stderr, "vergo: %s\n", error.c_str());
@@ -27,7 +29,7 @@ void finish_script(SessionState& session) {
   session.options.screenshot.clear();
   if (session.options.headless) {
     std::fputs("vergo: key script ended\n", stderr);
-    end_program(3);
+    end_program(status_script_ended);
   }
 }
 
@@ -80,7 +82,7 @@ KeyCode read_key() {
     // A window session asking for keys outside the graphics mode: nothing
     // can deliver one, so behave as the end of the script.
     std::fputs("vergo: no keyboard outside the graphics mode\n", stderr);
-    end_program(3);
+    end_program(status_script_ended);
   }
   return wait_window_key();
 }
