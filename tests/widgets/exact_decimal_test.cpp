@@ -49,7 +49,9 @@ TEST(ExactDecimal, MatchesTheExactBinaryValue) {
     const widgets::ExactDecimal expected = printf_expansion(value);
     ASSERT_EQ(got.digits, expected.digits) << value;
     ASSERT_EQ(got.negative, expected.negative) << value;
-    if (!got.digits.empty()) ASSERT_EQ(got.integer_digits, expected.integer_digits) << value;
+    if (!got.digits.empty()) {
+      ASSERT_EQ(got.integer_digits, expected.integer_digits) << value;
+    }
   }
 }
 
