@@ -25,6 +25,9 @@ extern "C" [[noreturn]] void __real_exit(int status);
 namespace fuzzing {
 namespace {
 
+constexpr int status_menu_exit = 0;
+constexpr int status_keys_used_up = 3;
+
 bool in_child = false;
 pid_t child = -1;
 uint8_t* shared_counters = nullptr;  // MAP_SHARED copy of the counters
@@ -64,8 +67,6 @@ void check_screen() {
   if (s.draw_colour > 15 || s.text_colour > 15) std::abort();
 }
 
-}  // namespace
-
 void show_child_output() {
   char buffer[4096];
   off_t offset = 0;
@@ -76,6 +77,8 @@ void show_child_output() {
     offset += got;
   }
 }
+
+}  // namespace
 
 bool fork_child(int seconds_allowed) {
   set_up_once();
@@ -94,20 +97,24 @@ bool fork_child(int seconds_allowed) {
   return true;
 }
 
-ChildResult wait_for_child() {
+void expect_normal_end() {
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
   }
-  ChildResult result;
   if (WIFEXITED(status)) {
-    result.status = WEXITSTATUS(status);
     std::memcpy(__start___sancov_cntrs, shared_counters, counter_bytes());
-    return result;
+    const int code = WEXITSTATUS(status);
+    if (code == status_menu_exit || code == status_keys_used_up) return;
+    show_child_output();
+    std::fprintf(stderr, "fuzz: the program ended with status %d\n", code);
+  } else if (WTERMSIG(status) == SIGALRM) {
+    show_child_output();
+    std::fprintf(stderr, "fuzz: the program ran over its time for one input (a hang)\n");
+  } else {
+    show_child_output();
+    std::fprintf(stderr, "fuzz: the program died by signal %d\n", WTERMSIG(status));
   }
-  result.status = WTERMSIG(status);
-  result.end = result.status == SIGALRM ? ChildEnd::hung : ChildEnd::crashed;
-  show_child_output();
-  return result;
+  std::abort();
 }
 
 [[noreturn]] void finish_child(int status) {

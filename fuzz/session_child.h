@@ -5,24 +5,15 @@
 
 namespace fuzzing {
 
-// What became of the child.
-enum class ChildEnd { exited, crashed, hung };
-
-struct ChildResult {
-  ChildEnd end = ChildEnd::exited;
-  int status = 0;  // exit status, or the signal that ended it
-};
-
 // Forks. Returns true in the child, which runs the input and ends through
 // exit() (or by returning into finish_child); false in the parent.
 bool fork_child(int seconds_allowed);
 
-// Parent: waits for the child and copies its coverage in; on a crash or a
-// hang writes what the child printed to the error output.
-ChildResult wait_for_child();
-
-// Parent: writes what the child printed to the error output.
-void show_child_output();
+// Parent: waits for the child and copies its coverage in. Aborts (the input
+// fails) unless the child ended through exit() with a status of the
+// program's normal ends: 0 (the menu's exit) or 3 (the key script used up).
+// On a fault, what the child printed goes to the error output first.
+void expect_normal_end();
 
 // Child: checks the screen it leaves (every pixel and cell colour an index
 // 0..15; aborts otherwise) and ends with this status, as exit() does there.
