@@ -1,7 +1,9 @@
 // Ellipses and elliptic arcs inscribed in a box, in the draw colour.
 // A pixel belongs to the ellipse when its centre lies inside the ellipse
-// inscribed in the box's pixel area; the border is the inside pixels with a
-// neighbour outside, so the shape touches all four sides of its box.
+// inscribed in the box's pixel area, or when it is the middle of a column or
+// row that would otherwise stay empty (flat and tall boxes); the border is
+// the inside pixels with a neighbour outside, so the shape touches all four
+// sides of its box.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,20 +16,31 @@ namespace {
 
 // The ellipse inscribed in pixels left..right x top..bottom, in continuous
 // coordinates where pixel (x, y) covers [x, x+1) x [y, y+1).
+// middle_u / middle_v: the scaled offset of the pixel centres nearest the
+// centre (0 when an odd count of pixels has one on the centre line).
 struct Ellipse {
   double centre_x, centre_y, radius_x, radius_y;
+  double middle_u, middle_v;
 };
 
 Ellipse inscribed(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const double left = std::min(x1, x2), right = std::max(x1, x2) + 1.0;
   const double top = std::min(y1, y2), bottom = std::max(y1, y2) + 1.0;
-  return {(left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2};
+  const double radius_x = (right - left) / 2, radius_y = (bottom - top) / 2;
+  const bool even_width = (std::max(x1, x2) - std::min(x1, x2)) % 2 == 1;
+  const bool even_height = (std::max(y1, y2) - std::min(y1, y2)) % 2 == 1;
+  return {(left + right) / 2, (top + bottom) / 2, radius_x, radius_y,
+          even_width ? 0.5 / radius_x : 0.0, even_height ? 0.5 / radius_y : 0.0};
 }
 
 bool inside(const Ellipse& e, int32_t x, int32_t y) {
   const double u = (x + 0.5 - e.centre_x) / e.radius_x;
   const double v = (y + 0.5 - e.centre_y) / e.radius_y;
-  return u * u + v * v <= 1.0;
+  if (u * u + v * v <= 1.0) return true;
+  // A column (row) of the box whose centre test lights nothing keeps its
+  // middle pixels, so a thin ellipse still reaches the ends of its box.
+  return (std::abs(u) < 1.0 && std::abs(v) <= e.middle_v) ||
+         (std::abs(v) < 1.0 && std::abs(u) <= e.middle_u);
 }
 
 bool on_border(const Ellipse& e, int32_t x, int32_t y) {

@@ -2,6 +2,7 @@
 // ellipses inscribed in their box, an arc's direction, clipping everywhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,34 @@ TEST_F(Raster, EllipseIsInscribedInItsBox) {
   EXPECT_EQ(rows[3].back(), '#');
   EXPECT_EQ(rows[3].substr(1, 9), ".........");
   EXPECT_EQ(picture(11, 0, 1, 7, 14), std::vector<std::string>(7, "."));
+}
+
+TEST_F(Raster, FlatAndTallEllipsesStillTouchEverySideOfTheirBox) {
+  struct Box {
+    int16_t x1, y1, x2, y2;
+  };
+  const Box boxes[] = {{10, 10, 50, 13}, {10, 10, 13, 50}, {10, 10, 110, 11},
+                       {10, 10, 11, 110}, {10, 10, 210, 14}, {10, 10, 10, 10}};
+  for (const int16_t control : {platform::shape_border, platform::shape_filled}) {
+    for (const Box& b : boxes) {
+      platform::reset_screen();
+      platform::set_draw_colour(14);
+      platform::draw_ellipse(control, b.x1, b.y1, b.x2, b.y2);
+      const int width = b.x2 - b.x1 + 1, height = b.y2 - b.y1 + 1;
+      const auto rows = picture(b.x1, b.y1, width, height, 14);
+      std::string left, right;
+      for (const std::string& row : rows) left += row.front(), right += row.back();
+      const std::string where = std::to_string(control) + ": " + std::to_string(b.x2) + "," +
+                                std::to_string(b.y2);
+      EXPECT_NE(rows.front().find('#'), std::string::npos) << where;
+      EXPECT_NE(rows.back().find('#'), std::string::npos) << where;
+      EXPECT_NE(left.find('#'), std::string::npos) << where;
+      EXPECT_NE(right.find('#'), std::string::npos) << where;
+      int lit_in_box = 0;
+      for (const std::string& row : rows) lit_in_box += std::count(row.begin(), row.end(), '#');
+      EXPECT_EQ(count_colour(14), lit_in_box) << where;  // nothing outside the box
+    }
+  }
 }
 
 TEST_F(Raster, FilledEllipseFollowsTheInsideRule) {
