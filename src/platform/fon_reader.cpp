@@ -108,6 +108,9 @@ constexpr size_t max_typeface_length = 64;
 // bound the pixels decoded from one font and from one file.
 constexpr uint64_t max_font_pixels = 2 * 1024 * 1024;  // 256 glyphs of 128 x 64
 constexpr uint64_t max_file_pixels = 16 * 1024 * 1024;
+// Fonts of blank glyphs cost no pixels, so the count of fonts is bounded
+// too; real font files hold a few dozen at most.
+constexpr size_t max_fonts_per_file = 256;
 
 // True when [offset, offset + length) lies inside bytes.
 bool inside(std::span<const uint8_t> bytes, uint64_t offset, uint64_t length) {
@@ -345,8 +348,8 @@ bool decode_resource_table(std::span<const uint8_t> bytes, uint64_t place, uint1
       if (!decode_font_resource(bytes, entry, shift, place, found, error)) return false;
       if (found.size() == before) continue;  // a vector font, passed over
       pixels += pixels_of(found.back());
-      if (pixels > max_file_pixels) {
-        error = at("fonts too large for a screen font file", place);
+      if (pixels > max_file_pixels || found.size() > max_fonts_per_file) {
+        error = at("fonts too many or too large for a screen font file", place);
         return false;
       }
     }

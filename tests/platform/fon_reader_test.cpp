@@ -211,6 +211,33 @@ TEST(FonReader, RefusesOffsetsAndSizesThatPointOutside) {
   }
 }
 
+// A file whose resource table names one font many times over, each copy
+// with zero-width glyphs so no pixel budget is reached.
+std::vector<uint8_t> file_naming_one_font(size_t times) {
+  const std::vector<uint8_t> built = read_bytes(built_font_file);
+  const size_t font = font_resources(built).front().offset;
+  std::vector<uint8_t> fnt(built.begin() + font, built.begin() + font + get(built, font + 2, 4));
+  for (size_t i = 0; i < 224; ++i) put(fnt, 118 + 4 * i, 2, 0);
+  const size_t table = 128, fnt_at = table + 2 + 8 + 12 * times + 2;
+  std::vector<uint8_t> bytes(fnt_at);
+  bytes[0] = 'M', bytes[1] = 'Z', bytes[64] = 'N', bytes[65] = 'E';
+  put(bytes, 0x3c, 4, 64);
+  put(bytes, 64 + 0x24, 2, table - 64);
+  put(bytes, table + 2, 2, 0x8008);
+  put(bytes, table + 4, 2, static_cast<uint32_t>(times));
+  for (size_t i = 0; i < times; ++i) {
+    put(bytes, table + 10 + 12 * i, 2, static_cast<uint32_t>(fnt_at));
+    put(bytes, table + 12 + 12 * i, 2, static_cast<uint32_t>(fnt.size()));
+  }
+  bytes.insert(bytes.end(), fnt.begin(), fnt.end());
+  return bytes;
+}
+
+TEST(FonReader, RefusesFilesNamingMoreFontsThanAnyFontFileHolds) {
+  EXPECT_EQ(decoded(file_naming_one_font(8)).size(), 8u);
+  expect_refused(file_naming_one_font(5000), "one font named 5000 times");
+}
+
 TEST(FonReader, PassesOverVectorFontsAndKeepsTheRest) {
   std::vector<uint8_t> bytes = read_bytes(built_font_file);
   put(bytes, font_resources(bytes).front().offset + 66, 2, 1);  // dfType: vector
