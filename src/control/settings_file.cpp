@@ -44,7 +44,11 @@ const RecordLayout layouts[record_count] = {
     {5, 4, false, {"beam_x", "beam_y", "grid_intervals", "unused value"}},
 };
 
-using RecordValues = int64_t[record_count][max_fields];
+// Each field's value and the column it starts in (a comma moves the later ones).
+struct RecordValues {
+  int64_t value[record_count][max_fields] = {};
+  std::size_t column[record_count][max_fields] = {};
+};
 
 // A field's place for messages: "record 3, field 2 (name), column 7".
 std::string place(int record, int field, std::size_t column) {
@@ -124,20 +128,24 @@ bool read_hex_field(std::string_view line, int record, int64_t& value, std::stri
 
 bool read_record(std::string_view line, int record, RecordValues& values, std::string& error) {
   const RecordLayout& layout = layouts[record - 1];
-  if (layout.width == 0) return read_hex_field(line, record, values[record - 1][0], error);
+  values.column[record - 1][0] = 1;
+  if (layout.width == 0) return read_hex_field(line, record, values.value[record - 1][0], error);
   std::size_t pos = 0;
-  for (int field = 1; field <= layout.count; ++field)
-    if (!read_integer_field(line, pos, record, field, values[record - 1][field - 1], error))
+  for (int field = 1; field <= layout.count; ++field) {
+    values.column[record - 1][field - 1] = pos + 1;
+    if (!read_integer_field(line, pos, record, field, values.value[record - 1][field - 1],
+                            error))
       return false;
+  }
   return true;
 }
 
 int16_t v16(const RecordValues& v, int record, int field) {
-  return static_cast<int16_t>(v[record - 1][field - 1]);
+  return static_cast<int16_t>(v.value[record - 1][field - 1]);
 }
 
 void store_records(const RecordValues& v, DisplaySettings& s) {
-  s.background_colour = static_cast<uint32_t>(v[1][0]);
+  s.background_colour = static_cast<uint32_t>(v.value[1][0]);
   s.type_screen_mode = v16(v, 3, 1), s.type_menu_highlight_colour = v16(v, 3, 2);
   s.beam_colour = v16(v, 4, 1), s.dimension_colour = v16(v, 4, 2);
   s.dimension_text_colour = v16(v, 4, 3);
@@ -205,7 +213,7 @@ std::string settings_fallback_path() {
 }
 
 bool read_settings(std::string_view bytes, DisplaySettings& settings, std::string& error) {
-  RecordValues values = {};
+  RecordValues values;
   std::size_t pos = 0;
   for (int record = 1; record <= record_count; ++record) {
     std::string_view line;
@@ -216,10 +224,10 @@ bool read_settings(std::string_view bytes, DisplaySettings& settings, std::strin
     }
     if (!read_record(line, record, values, error)) return false;
   }
-  const int64_t n = values[11][2];
+  const int64_t n = values.value[11][2];
   if (n < 1 || n > max_grid_intervals) {
-    error = place(12, 3, 11) + ": " + std::to_string(n) + " is outside 1 ... " +
-            std::to_string(max_grid_intervals);
+    error = place(12, 3, values.column[11][2]) + ": " + std::to_string(n) +
+            " is outside 1 ... " + std::to_string(max_grid_intervals);
     return false;
   }
   store_records(values, settings);

@@ -129,6 +129,8 @@ TEST(SettingsFile, RefusalsNameRecordFieldAndCause) {
        "record 12, field 3 (grid_intervals), column 11: 0 is outside 1 ... 640"},
       {file_with(12, "   60  100  641"),
        "record 12, field 3 (grid_intervals), column 11: 641 is outside 1 ... 640"},
+      {file_with(12, "60,100,-3"),  // commas move the field's start
+       "record 12, field 3 (grid_intervals), column 8: -3 is outside 1 ... 640"},
   };
   for (const Case& c : cases) {
     DisplaySettings s;

@@ -27,10 +27,11 @@ std::string contents(const fs::path& file) {
   return s.str();
 }
 
-// Runs `program --headless` in `dir` with the two outputs kept apart.
-Ended run_headless(const fs::path& program, const fs::path& dir) {
-  const std::string command = "cd '" + dir.string() + "' && '" + program.string() +
-                              "' --headless >out.txt 2>err.txt </dev/null";
+// Runs `program args` in `dir` with the two outputs kept apart.
+Ended run_headless(const fs::path& program, const fs::path& dir,
+                   const std::string& args = "--headless") {
+  const std::string command = "cd '" + dir.string() + "' && '" + program.string() + "' " +
+                              args + " >out.txt 2>err.txt </dev/null";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(dir / "out.txt"),
           contents(dir / "err.txt")};
@@ -70,6 +71,28 @@ TEST(SettingsProgram, UnreadableFileNamesRecordAndField) {
   EXPECT_EQ(e.status, 1);
   EXPECT_EQ(e.out, "");
   EXPECT_EQ(e.err, "vergo: vergo_8.set: record 3: the file ends after 2 of its 12 records\n");
+}
+
+// analyze takes N from the settings file unless --grid gives it.
+TEST(SettingsProgram, AnalyzeNeedsSettingsOnlyWithoutGrid) {
+  const LonelyProgram lonely("analyze");
+  const Ended missing = run_headless(lonely.program, lonely.work, "analyze");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "vergo: settings file vergo_8.set found neither in the current "
+                         "directory nor at " +
+                             (lonely.root / "share" / "vergo" / "vergo_8.set").string() + "\n");
+
+  const Ended given = run_headless(lonely.program, lonely.work, "analyze --grid 60");
+  EXPECT_EQ(given.status, 0) << given.err;
+  EXPECT_NE(given.out.find("60 grid intervals"), std::string::npos) << given.out;
+
+  std::ofstream(lonely.work / "vergo_8.set", std::ios::binary) << "0 0\r\n";
+  const Ended unreadable = run_headless(lonely.program, lonely.work, "analyze --json");
+  EXPECT_EQ(unreadable.status, 1);
+  EXPECT_EQ(unreadable.out, "");
+  EXPECT_EQ(unreadable.err,
+            "vergo: vergo_8.set: record 2: the file ends after 1 of its 12 records\n");
 }
 
 }  // namespace
