@@ -64,6 +64,8 @@ TEST_F(LoadSymbols, ForceShaftHeadAndLabel) {
   EXPECT_EQ(probe::cells(2, 39, 10), "P =  20 kH");
   EXPECT_EQ(probe::cells(2, 43, 3), " 20");
   EXPECT_EQ(probe::count_in_box(340, 71, 360, 110, symbol), 0);
+  EXPECT_EQ(platform::get_draw_colour(), symbol);
+  EXPECT_EQ(platform::get_text_colour(), text);
 }
 
 TEST_F(LoadSymbols, NegativeForcePointsUpFromBelow) {
@@ -84,6 +86,12 @@ TEST_F(LoadSymbols, MomentHalfCircleIsTheSameForBothSignsAndTheHeadFollowsTheSig
     EXPECT_EQ(probe::pixel(x + 12, Y), symbol);
     EXPECT_EQ(probe::count_in_box(x - 14, Y - 5, x - 1, Y + 5, symbol), 0)
         << "no left half for " << moment;
+    // The whole right half, bottom point to top point: both quarters, and the
+    // end without the head reaches the vertical through x.
+    EXPECT_GT(probe::count_in_box(x + 5, Y - 11, x + 13, Y - 1, symbol), 0) << moment;
+    EXPECT_GT(probe::count_in_box(x + 5, Y + 1, x + 13, Y + 11, symbol), 0) << moment;
+    EXPECT_TRUE(probe::column_is(x, Y + 11 * s, Y + 12 * s, symbol)) << moment;
+    EXPECT_EQ(probe::pixel(x, Y + 13 * s), 0) << moment;
     EXPECT_TRUE(probe::row_is(Y - 13 * s, x, x + 9, symbol)) << "barb for " << moment;
     EXPECT_TRUE(probe::row_is(Y - 12 * s, x, x + 9, symbol)) << "barb for " << moment;
     EXPECT_EQ(probe::pixel(x + 2, Y - 7 * s), symbol);
@@ -92,6 +100,8 @@ TEST_F(LoadSymbols, MomentHalfCircleIsTheSameForBothSignsAndTheHeadFollowsTheSig
         << "no head at the other end for " << moment;
     // Row (Y + 10) / 14 + 2 = 13, column (x + 10) / 8 + 3 = 41.
     EXPECT_EQ(probe::cells(13, 41, 12), "m =  40 kH*m") << moment;
+    EXPECT_EQ(platform::get_draw_colour(), symbol);
+    EXPECT_EQ(platform::get_text_colour(), text);
   }
 }
 
