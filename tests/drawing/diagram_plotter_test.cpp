@@ -247,6 +247,19 @@ TEST_F(Plotter, TinyResiduesAreScaledLikeAnyValuesButNotLabelled) {
   EXPECT_TRUE(pixels_of(label_colour).empty());
 }
 
+TEST_F(Plotter, RowsAreTruncatedTowardZeroAlsoAboveTheScreen) {
+  float values[points] = {};
+  values[0] = 1.0f;   // row 20 - 50 = -30: off the screen
+  values[1] = 0.41f;  // row 20 - 20.5 = -0.5: truncated to 0, not down to -1
+  values[2] = 0.39f;  // row 20 - 19.5 = 0.5: truncated to 0
+  platform::clear_screen();
+  drawing::plot_diagram(values, origin, 20, 3, nullptr, 0, "Q", 0.0f, title_colour, axis, curve,
+                        hatch, 0, label_colour);
+  EXPECT_EQ(probe::count_in_box(origin + 1, 0, origin + 1, 19, curve), 0);
+  EXPECT_EQ(probe::pixel(origin + 2, 0), curve);
+  EXPECT_EQ(probe::pixel(origin + 3, 0), curve);
+}
+
 TEST_F(Plotter, DiagramsViewPlotsShearThenMomentBelowTheBeam) {
   control::BeamProblem problem = default_problem(2);
   control::DisplaySettings settings;
