@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "control/pixel_sum.h"
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -25,14 +26,6 @@ constexpr int16_t mark_column = 76;
 constexpr int16_t error_box_colour = 4;
 constexpr int16_t error_title_colour = 9;
 constexpr int16_t error_text_colour = 8;
-
-// Pixel rows derived from the settings' beam_y, kept inside 16 bits.
-int16_t offset_row(int16_t y, int16_t offset) {
-  int row = y + offset;
-  if (row > INT16_MAX) return INT16_MAX;
-  if (row < INT16_MIN) return INT16_MIN;
-  return static_cast<int16_t>(row);
-}
 
 }  // namespace
 
@@ -96,8 +89,8 @@ void edit_parameters(ParameterField (&fields)[parameter_count], int16_t& current
 
 void show_input_error(int16_t beam_y) {
   platform::set_draw_colour(error_box_colour);
-  platform::draw_rectangle(platform::shape_filled, 70, offset_row(beam_y, -50), 570,
-                           offset_row(beam_y, 32));
+  platform::draw_rectangle(platform::shape_filled, 70, pixel_sum(beam_y, -50), 570,
+                           pixel_sum(beam_y, 32));
   platform::set_text_colour(error_title_colour);
   platform::set_text_position(6, 27);
   platform::put_text(platform::cp866(" ОШИБКА В ИСХОДНЫХ ДАННЫХ: "));

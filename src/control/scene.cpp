@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "control/pixel_sum.h"
 #include "drawing/beam_scheme.h"
 #include "drawing/load_symbols.h"
 #include "platform/screen.h"
@@ -13,14 +14,6 @@ namespace control {
 namespace {
 
 constexpr int16_t drawing_area_colour = 3;
-
-// beam_x plus a grid index: the pixel column of a load point, within 16 bits.
-int16_t load_column(int16_t beam_x, int16_t index) {
-  int column = beam_x + index;
-  if (column > INT16_MAX) return INT16_MAX;
-  if (column < INT16_MIN) return INT16_MIN;
-  return static_cast<int16_t>(column);
-}
 
 // The drawing area: everything but the parameter list's corner.
 void fill_drawing_area() {
@@ -53,17 +46,17 @@ void draw_scene(ProgramState& state) {
   analysis::compute_load_grid_indices(problem, s.grid_intervals, diagrams);
   // Fixed order, each symbol over the earlier ones; a load of zero has none.
   if (problem.load_kn_per_m != 0) {
-    drawing::draw_distributed_load(load_column(s.beam_x, diagrams.load_start_index),
-                                   load_column(s.beam_x, diagrams.load_end_index), s.beam_y,
+    drawing::draw_distributed_load(pixel_sum(s.beam_x, diagrams.load_start_index),
+                                   pixel_sum(s.beam_x, diagrams.load_end_index), s.beam_y,
                                    problem.load_kn_per_m, s.distributed_load_colour,
                                    s.distributed_load_text_colour);
   }
   if (problem.force_kn != 0) {
-    drawing::draw_force(load_column(s.beam_x, diagrams.force_index), s.beam_y, problem.force_kn,
+    drawing::draw_force(pixel_sum(s.beam_x, diagrams.force_index), s.beam_y, problem.force_kn,
                         s.force_colour, s.force_text_colour);
   }
   if (problem.moment_knm != 0) {
-    drawing::draw_moment(load_column(s.beam_x, diagrams.moment_index), s.beam_y,
+    drawing::draw_moment(pixel_sum(s.beam_x, diagrams.moment_index), s.beam_y,
                          problem.moment_knm, s.moment_colour, s.moment_text_colour);
   }
 }
