@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,17 +55,25 @@ void set_up_once() {
 // that missed its place.
 void check_screen() {
   const platform::ScreenState& s = platform::screen();
-  for (const auto& row : s.pixels) {
-    for (uint8_t pixel : row) {
-      if (pixel > 15) std::abort();
+  for (int y = 0; y < platform::screen_height; ++y) {
+    for (int x = 0; x < platform::screen_width; ++x) {
+      if (s.pixels[y][x] <= 15) continue;
+      std::fprintf(stderr, "fuzz: pixel (%d, %d) holds %d, no colour index\n", x, y, s.pixels[y][x]);
+      std::abort();
     }
   }
-  for (const auto& row : s.cells) {
-    for (const platform::TextCell& cell : row) {
-      if (cell.colour > 15) std::abort();
+  for (int row = 0; row < platform::text_rows; ++row) {
+    for (int column = 0; column < platform::text_columns; ++column) {
+      if (s.cells[row][column].colour <= 15) continue;
+      std::fprintf(stderr, "fuzz: text cell %d, %d has colour %d\n", row + 1, column + 1,
+                   s.cells[row][column].colour);
+      std::abort();
     }
   }
-  if (s.draw_colour > 15 || s.text_colour > 15) std::abort();
+  if (s.draw_colour > 15 || s.text_colour > 15) {
+    std::fprintf(stderr, "fuzz: current colours %d and %d\n", s.draw_colour, s.text_colour);
+    std::abort();
+  }
 }
 
 void show_child_output() {
@@ -93,13 +102,20 @@ bool fork_child(int seconds_allowed) {
   in_child = true;
   dup2(output_file, STDOUT_FILENO);
   dup2(output_file, STDERR_FILENO);
-  alarm(static_cast<unsigned>(seconds_allowed));  // SIGALRM ends a hung child
+  // libFuzzer's own alarm handler would let the child run on: a plain
+  // SIGALRM ends a hung child instead.
+  signal(SIGALRM, SIG_DFL);
+  alarm(static_cast<unsigned>(seconds_allowed));
   return true;
 }
 
 void expect_normal_end() {
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      std::perror("fuzz: waiting for the child");
+      std::abort();
+    }
   }
   if (WIFEXITED(status)) {
     std::memcpy(__start___sancov_cntrs, shared_counters, counter_bytes());
