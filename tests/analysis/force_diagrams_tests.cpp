@@ -57,6 +57,27 @@ TEST(ForceDiagrams, DefaultProblemSimplySupported) {
   EXPECT_EQ(moment_list(r.problem, d), (std::vector<int16_t>{0, 600, 0, 400, 600, 500, 601}));
 }
 
+// Every step rounds to float where it stores: R is 23.333334 before it is
+// used, so Q_1 = ((0 - R) + 20) + 40 comes out 36.666664, not the 36.666668
+// of one exact sum. Values worked step by step at 64 and 24 bits.
+TEST(ForceDiagrams, EveryStoreRoundsToFloat) {
+  const Analysed r = analyse(with_type(control::simply_supported), 600);
+  EXPECT_EQ(r.d.reaction, 23.333334f);
+  struct Point {
+    int k;
+    float shear, moment;
+  };
+  const Point points[] = {
+      {0, 36.666664f, 0.0f},          {1, 36.566666f, -0.3661748f},
+      {250, 11.666666f, -60.41667f},  {400, -3.333334f, -66.66667f},
+      {500, -3.333334f, -63.333336f}, {501, -23.333334f, -63.099995f},
+  };
+  for (const Point& p : points) {
+    EXPECT_EQ(r.d.shear[p.k], p.shear) << p.k;
+    EXPECT_EQ(r.d.moment[p.k], p.moment) << p.k;
+  }
+}
+
 TEST(ForceDiagrams, DefaultProblemCantilever) {
   const Analysed r = analyse(with_type(control::cantilever), 600);
   const ForceDiagrams& d = r.d;
