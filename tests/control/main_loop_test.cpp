@@ -75,6 +75,10 @@ TEST(MainLoop, OnlyTheExitItemEndsAPass) {
   control::ProgramState state;
   prepare_state(state);
   EXPECT_EQ(control::run_loop_pass(state), control::PassEnd::exit);
+  // The pass shows the settings' background, the bar down to row 42.
+  EXPECT_EQ(platform::screen().background_colour, state.settings.background_colour);
+  EXPECT_EQ(pixel(639, 42), state.settings.menu_bar_colour);
+  EXPECT_EQ(pixel(639, 43), 3);
 
   start_session(Keys(pick_cantilever)({key::home, key::enter}));
   EXPECT_EQ(control::run_loop_pass(state), control::PassEnd::beam_change);
