@@ -3,6 +3,7 @@
 // 1 refused problem or no settings, 2 malformed option.
 #include "control/analyze_command.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "control/analyze_report.h"
@@ -23,6 +24,17 @@ constexpr const char* usage =
     "q 10 from 0.0 to 4.0, M0 40 at 6.0; a load of 0 means none. N comes from\n"
     "the settings file vergo_8.set unless --grid gives it (1 ... 640).\n"
     "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option.\n";
+
+// A problem whose numbers are too large for 32-bit reals (a length near
+// 3e38, say) overflows to infinity; that is no analysis to print.
+bool all_finite(const AnalyzeResult& result) {
+  const analysis::ForceDiagrams& d = result.diagrams;
+  if (!std::isfinite(d.reaction)) return false;
+  for (int i = 0; i <= result.grid_intervals; ++i) {
+    if (!std::isfinite(d.shear[i]) || !std::isfinite(d.moment[i])) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -53,6 +65,11 @@ int run_analyze_command(const std::vector<std::string>& args) {
   }
   AnalyzeResult result;
   analyse_problem(request.problem, request.grid_intervals, result);
+  if (!all_finite(result)) {
+    std::fputs("vergo analyze: problem refused: its forces overflow the 32-bit real range\n",
+               stderr);
+    return status_refused;
+  }
   const std::string report =
       request.json ? json_report(result, request.points) : text_report(result, request.points);
   std::fputs(report.c_str(), stdout);

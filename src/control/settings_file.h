@@ -14,7 +14,7 @@ constexpr const char* settings_file_name = "vergo_8.set";
 std::string settings_fallback_path();
 
 // Reads the settings from the file's bytes. False with the cause (record,
-// field and what is wrong) in `error`; `settings` may then be partly filled.
+// field and what is wrong) in `error`; `settings` is then left as it was.
 bool read_settings(std::string_view bytes, DisplaySettings& settings, std::string& error);
 
 enum class SettingsLookup { read, missing, unreadable };

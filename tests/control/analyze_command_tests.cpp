@@ -176,6 +176,11 @@ TEST(AnalyzeProgram, StatusesAndOutputs) {
             "vergo analyze: problem refused: the force's point 7 m lies outside the beam "
             "(0 ... 6 m)\n");
 
+  // Numbers beyond the 32-bit range would print "inf" (JSON: null) as if all were well.
+  const Outcome overflow = run_vergo("--grid 60 --length 3e38 --load 32767@0..3e38 --json");
+  EXPECT_EQ(overflow.status, 1) << overflow.out;
+  EXPECT_NE(overflow.out.find("overflow the 32-bit real range"), std::string::npos) << overflow.out;
+
   const Outcome malformed = run_vergo("--grid 60 --type 0");
   EXPECT_EQ(malformed.status, 2);
   EXPECT_NE(malformed.out.find("option --type: '0' is not"), std::string::npos) << malformed.out;
