@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int seconds_per_input = 8;  // below libFuzzer's -timeout
+constexpr int seconds_per_input = 20;  // below -timeout in the .options file
 
 }  // namespace
 

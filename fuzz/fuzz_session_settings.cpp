@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int seconds_per_input = 8;  // below libFuzzer's -timeout
+constexpr int seconds_per_input = 20;  // below -timeout in the .options file
 
 // A folder of its own holding this settings file, for the child to use as
 // its current directory, so that the program reads it as a user's file;

@@ -8,7 +8,9 @@ namespace fuzzing {
 // The fork is safe only in a single-threaded parent (a lock held by another
 // thread at the fork stays held in the child for good): run these fuzzers
 // with -rss_limit_mb=0, which keeps libFuzzer from starting its memory
-// watching thread (see <name>.options).
+// watching thread (see <name>.options). The inputs are kept short there
+// too: each diagram view costs tens of milliseconds with every check built
+// in, and an input must finish well inside the time allowed for one.
 
 // Forks. Returns true in the child, which runs the input and ends through
 // exit() (or by returning into finish_child); false in the parent.
