@@ -177,9 +177,11 @@ bool next_line(std::string_view bytes, std::size_t& pos, std::string_view& line)
 }
 
 // The start of the file up to its twelfth line end: later lines are never read.
+// Only a regular file counts: a directory, a pipe or a device (which could
+// block the start-up or never end) is passed over as no file there.
 bool read_file_start(const std::string& path, std::string& bytes) {
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return false;
+  if (!std::filesystem::is_regular_file(path, ignored)) return false;
   std::ifstream file(path, std::ios::in | std::ios::binary);
   if (!file.is_open()) return false;
   bytes.clear();
