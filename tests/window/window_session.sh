@@ -41,8 +41,8 @@ start_display() {
   done
   [ -s "$work/display" ] || fail "Xvfb gave no display number"
   export DISPLAY=":$(head -n 1 "$work/display")"
-  unset WAYLAND_DISPLAY
-  export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+  # As a user's desktop session has it: the program picks its driver itself.
+  unset WAYLAND_DISPLAY SDL_VIDEODRIVER SDL_RENDER_DRIVER
 }
 
 # Starts the program in a window, in an empty current directory so that it
