@@ -2,9 +2,12 @@
 # The program in a real window under Xvfb, driven by real key presses: the
 # title screen, the beam-type menu, an edit of the length, the diagrams and
 # the exit. At each stop the window must show exactly what a headless run of
-# the same keys writes as its screenshot. Usage: real_window.sh VERGO
+# the same keys writes as its screenshot. On a larger screen the window is
+# larger and scaled by other factors; the picture must still be exact.
+# Usage: real_window.sh VERGO [SCREEN_SIZE, e.g. 1280x1024]
 set -u
-program=$(realpath "${1:?usage: real_window.sh VERGO}")
+program=$(realpath "${1:?usage: real_window.sh VERGO [SCREEN_SIZE]}")
+screen_size=${2:-640x480}
 . "$(dirname "$0")/window_session.sh"
 start_display
 
@@ -31,4 +34,5 @@ wait_for_end
 [ "$status" = 0 ] || fail "the exit from the menu ended the program with $status, not 0"
 xdotool search --onlyvisible --name '^vergo$' >/dev/null 2>&1 && fail "the window is still open"
 [ -s "$work/program.err" ] && fail "the program wrote to the error output: $(cat "$work/program.err")"
-echo "window test: the real window matched the headless screen at 4 stops and closed with status 0"
+echo "window test: the real window on a $screen_size screen matched the headless screen at 4 stops" \
+  "and closed with status 0"

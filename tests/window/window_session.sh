@@ -22,8 +22,9 @@ fail() {
   exit 1
 }
 
-# A 640 x 480 screen: the program then opens its window at the 4:3 size
-# 640 x 480, and a screenshot scales back to 640 x 350 rows exactly.
+# A 640 x 480 screen unless screen_size says otherwise: the program opens
+# its window at the 4:3 size 640 x 480 there (960 x 720 on 1280 x 1024), and
+# a screenshot scales back to the 640 x 350 pixels exactly.
 start_display() {
   if ! command -v Xvfb >/dev/null 2>&1; then
     echo "window test: Xvfb is not installed (scripts/install-deps installs it); skipped"
@@ -32,7 +33,7 @@ start_display() {
   for tool in xdotool import compare; do
     command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing: run scripts/install-deps"
   done
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${screen_size:-640x480}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   display_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break
