@@ -46,26 +46,37 @@ bool all_stars(const std::string& text, int16_t width) {
   return true;
 }
 
-// Formatting then parsing gives the number back (to the decimals shown).
+// Formatting then parsing gives the number back (to the decimals shown),
+// from the right-aligned texts and from the left-aligned ones alike.
 void fuzz_round_trip(int16_t width, int16_t integer, float real, int16_t decimals) {
-  std::string text(width, ' ');
-  widgets::format_integer(text, width, integer);
-  check(text.size() == static_cast<size_t>(width));
-  int16_t integer_back = 0;
-  if (!all_stars(text, width)) {
-    check(widgets::parse_integer(text, width, integer_back) && integer_back == integer);
-  }
+  for (bool left : {true, false}) {
+    std::string text(width, ' ');
+    if (left) {
+      widgets::format_integer(text, width, integer);
+    } else {
+      widgets::format_integer_right(text, width, integer);
+    }
+    check(text.size() == static_cast<size_t>(width));
+    int16_t integer_back = 0;
+    if (!all_stars(text, width)) {
+      check(widgets::parse_integer(text, width, integer_back) && integer_back == integer);
+    }
 
-  text.assign(width, ' ');
-  widgets::format_real(text, width, real, decimals);
-  check(text.size() == static_cast<size_t>(width));
-  if (!std::isfinite(real) || all_stars(text, width)) return;
-  float real_back = 0.0f;
-  check(widgets::parse_real(text, width, real_back));
-  // Half a unit of the last decimal, plus what 7 significant digits and the reading lose.
-  const long double allowed = 0.5L * std::pow(10.0L, -decimals) +
-                              std::fabs(static_cast<long double>(real)) * 1e-5L;
-  check(std::fabs(static_cast<long double>(real_back) - real) <= allowed * 1.0001L);
+    text.assign(width, ' ');
+    if (left) {
+      widgets::format_real(text, width, real, decimals);
+    } else {
+      widgets::format_real_right(text, width, real, decimals);
+    }
+    check(text.size() == static_cast<size_t>(width));
+    if (!std::isfinite(real) || all_stars(text, width)) continue;
+    float real_back = 0.0f;
+    check(widgets::parse_real(text, width, real_back));
+    // Half a unit of the last decimal, plus what 7 significant digits and the reading lose.
+    const long double allowed = 0.5L * std::pow(10.0L, -decimals) +
+                                std::fabs(static_cast<long double>(real)) * 1e-5L;
+    check(std::fabs(static_cast<long double>(real_back) - real) <= allowed * 1.0001L);
+  }
 }
 
 }  // namespace
