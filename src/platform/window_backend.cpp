@@ -234,7 +234,11 @@ void close_window() {
   delete the_window;
   the_window = nullptr;
   close_bell();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The video subsystem stays up until the process ends: SDL wakes its own
+  // event wait by a message sent to the window over a second connection, and
+  // when the window is destroyed before the X server has taken the last one,
+  // shutting video down reads the server's late error and Xlib ends the
+  // program with status 1 instead of the menu's 0.
 }
 
 void present_window() {
