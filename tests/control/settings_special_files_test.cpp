@@ -35,7 +35,9 @@ TEST(SpecialSettingsFiles, ArePassedOverForTheShippedOnes) {
     fs::create_directories(dir);
     const fs::path file = dir / "vergo_8.set";
     const std::string k = kind;
-    if (k == "pipe") ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    if (k == "pipe") {
+      ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    }
     if (k == "device") fs::create_symlink("/dev/null", file);
     if (k == "folder") fs::create_directory(file);
     EXPECT_EQ(run_one_key(dir), status_keys_used_up) << kind;
