@@ -4,11 +4,11 @@
 #include "control/analyze_command.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
 #include "control/settings_file.h"
+#include "platform/console.h"
 
 namespace control {
 namespace {
@@ -42,37 +42,39 @@ int run_analyze_command(const std::vector<std::string>& args) {
   AnalyzeRequest request;
   std::string error;
   if (!parse_analyze_options(args, request, error)) {
-    std::fprintf(stderr, "vergo analyze: %s\n", error.c_str());
+    platform::write_console_line(platform::ConsoleStream::error, "vergo analyze: " + error);
     return status_malformed;
   }
   if (request.help) {
-    std::fputs(usage, stdout);
+    platform::write_console(platform::ConsoleStream::output, usage);
     return status_done;
   }
   if (request.grid_intervals == 0) {
     DisplaySettings settings;
     if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
         SettingsLookup::read) {
-      std::fprintf(stderr, "%s\n", error.c_str());
+      platform::write_console_line(platform::ConsoleStream::error, error);
       return status_refused;
     }
     request.grid_intervals = settings.grid_intervals;
   }
   const std::string rule = refused_rule(request.problem, request.grid_intervals);
   if (!rule.empty()) {
-    std::fprintf(stderr, "vergo analyze: problem refused: %s\n", rule.c_str());
+    platform::write_console_line(platform::ConsoleStream::error,
+                                 "vergo analyze: problem refused: " + rule);
     return status_refused;
   }
   AnalyzeResult result;
   analyse_problem(request.problem, request.grid_intervals, result);
   if (!all_finite(result)) {
-    std::fputs("vergo analyze: problem refused: its forces overflow the 32-bit real range\n",
-               stderr);
+    platform::write_console_line(
+        platform::ConsoleStream::error,
+        "vergo analyze: problem refused: its forces overflow the 32-bit real range");
     return status_refused;
   }
   const std::string report =
       request.json ? json_report(result, request.points) : text_report(result, request.points);
-  std::fputs(report.c_str(), stdout);
+  platform::write_console(platform::ConsoleStream::output, report);
   return status_done;
 }
 

@@ -4,10 +4,10 @@
 #include "control/settings_file.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
+#include "platform/console.h"
 #include "platform/program_paths.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -200,10 +200,8 @@ bool read_file_start(const std::string& path, std::string& bytes) {
 [[noreturn]] void stop_with(const char* stdout_line, const std::string& error_line) {
   platform::clear_screen();
   platform::set_video_mode(platform::startup_mode);
-  if (stdout_line) std::printf("%s\n", stdout_line);
-  std::fprintf(stderr, "%s\n", error_line.c_str());
-  std::fflush(stdout);
-  std::fflush(stderr);
+  if (stdout_line) platform::write_console_line(platform::ConsoleStream::output, stdout_line);
+  platform::write_console_line(platform::ConsoleStream::error, error_line);
   platform::end_program(1);
 }
 

@@ -5,10 +5,10 @@
 #include "drawing/diagram_plotter.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "analysis/diagram_labels.h"
+#include "platform/console.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -30,11 +30,12 @@ void register_fonts_or_stop() {
   if (platform::register_fonts(local_font_pattern) >= 0) return;
   const std::string fallback = platform::font_fallback_pattern();
   if (platform::register_fonts(fallback) >= 0) return;
-  std::fputs("    Don't want  to  work  now!   Good  bay!\n", stdout);
-  std::fprintf(stderr, "vergo: no font file found: neither %.*s in the current directory nor %s\n",
-               static_cast<int>(local_font_pattern.size()), local_font_pattern.data(),
-               fallback.c_str());
-  std::fflush(stdout);
+  platform::write_console_line(platform::ConsoleStream::output,
+                               "    Don't want  to  work  now!   Good  bay!");
+  platform::write_console_line(platform::ConsoleStream::error,
+                               "vergo: no font file found: neither " +
+                                   std::string(local_font_pattern) +
+                                   " in the current directory nor " + fallback);
   platform::end_program(exit_no_fonts);
 }
 
