@@ -42,9 +42,9 @@ std::vector<DiagramLabel> decide_diagram_labels(const float* values, int16_t poi
       // The value just right of the load whose jump lies here.
       if (k < 1) continue;
       label.right_aligned = false;
-      label.value = static_cast<float>(static_cast<long double>(values[k - 1]) - jump);
+      label.value = static_cast<long double>(values[k - 1]) - jump;
     }
-    if (!(std::fabs(static_cast<long double>(label.value)) >= smallest_labelled)) continue;
+    if (!(std::fabs(label.value) >= smallest_labelled)) continue;
     label.shown = static_cast<float>(static_cast<long double>(label_sign) * label.value);
     label.text = label_text(label.shown);
     labels.push_back(label);

@@ -47,10 +47,10 @@ void select_padded_font(std::string_view options) {
 
 // Pixel row of a value: base_y - value * 50 / max, truncated. A diagram that
 // is zero throughout has no scale and lies on its base line.
-int16_t value_row(int16_t base_y, float value, float max_magnitude) {
+int16_t value_row(int16_t base_y, long double value, float max_magnitude) {
   if (!(max_magnitude > 0.0f)) return base_y;
   const long double row =
-      static_cast<long double>(base_y) - static_cast<long double>(value) * scale_pixels /
+      static_cast<long double>(base_y) - value * scale_pixels /
                                              static_cast<long double>(max_magnitude);
   if (std::isnan(row)) return base_y;
   if (row <= -32768.0L) return INT16_MIN;
@@ -99,7 +99,7 @@ void draw_label(const analysis::DiagramLabel& label, int16_t origin_x, int16_t b
   const int16_t y = value_row(base_y, label.value, max_magnitude);
   platform::set_draw_colour(curve_colour);
   vertical(column, base_y, y);
-  const int side = label.value >= 0.0f ? 1 : -1;
+  const int side = label.value >= 0.0L ? 1 : -1;
   const int factor = label.right_aligned ? 1 : 0;
   const int n = static_cast<int>(label.text.size());
   platform::set_draw_colour(label_colour);

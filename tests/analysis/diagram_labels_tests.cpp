@@ -129,4 +129,16 @@ TEST(DiagramLabels, JumpEntryAndSign) {
   EXPECT_TRUE(m[2].right_aligned);  // no jump: labelled like the others
 }
 
+// The value right of a jump is worked out in extended precision, like every
+// other working value of the plotter: 0.3f + 1000 needs more bits than a float.
+TEST(DiagramLabels, JumpValueKeepsExtendedPrecision) {
+  const float values[2] = {0.3f, 0.0f};
+  const int16_t points[1] = {1};
+  const auto q = analysis::decide_diagram_labels(values, 2, points, 1, -1000.0f, 1);
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_EQ(q[0].value, static_cast<long double>(0.3f) + 1000.0L);
+  EXPECT_EQ(q[0].shown, 1000.3f);
+  EXPECT_EQ(q[0].text, "1000.3");
+}
+
 }  // namespace
