@@ -16,14 +16,14 @@ extern char** environ;
 
 namespace {
 
-control::BeamProblem simply_supported_default() {
-  control::BeamProblem p;
-  p.beam_type = control::simply_supported;
+analysis::BeamProblem simply_supported_default() {
+  analysis::BeamProblem p;
+  p.beam_type = analysis::simply_supported;
   return p;
 }
 
 void BM_ComputeForceDiagrams640(benchmark::State& state) {
-  const control::BeamProblem p = simply_supported_default();
+  const analysis::BeamProblem p = simply_supported_default();
   analysis::ForceDiagrams d;
   analysis::compute_load_grid_indices(p, 640, d);
   for (auto _ : state) {
@@ -35,7 +35,7 @@ void BM_ComputeForceDiagrams640(benchmark::State& state) {
 BENCHMARK(BM_ComputeForceDiagrams640);
 
 void BM_DecideShearLabels(benchmark::State& state) {
-  const control::BeamProblem p = simply_supported_default();
+  const analysis::BeamProblem p = simply_supported_default();
   analysis::ForceDiagrams d;
   analysis::compute_load_grid_indices(p, 640, d);
   analysis::compute_force_diagrams(p, 640, d);

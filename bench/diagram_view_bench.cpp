@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/force_diagrams.h"
-#include "control/records.h"
+#include "control/display_settings.h"
 #include "drawing/beam_scheme.h"
 #include "drawing/force_diagram_view.h"
 #include "drawing/load_symbols.h"
@@ -29,8 +29,8 @@ control::DisplaySettings view_settings(int16_t n) {
 void BM_DiagramsView(benchmark::State& state) {
   platform::start_headless_session();
   platform::set_video_mode(platform::graphics_mode);
-  control::BeamProblem problem;
-  problem.beam_type = control::simply_supported;
+  analysis::BeamProblem problem;
+  problem.beam_type = analysis::simply_supported;
   const control::DisplaySettings settings = view_settings(static_cast<int16_t>(state.range(0)));
   analysis::ForceDiagrams diagrams;
   analysis::compute_load_grid_indices(problem, settings.grid_intervals, diagrams);
@@ -45,7 +45,7 @@ void BM_BeamScene(benchmark::State& state) {
   platform::start_headless_session();
   platform::set_video_mode(platform::graphics_mode);
   for (auto _ : state) {
-    int16_t type = control::simply_supported;
+    int16_t type = analysis::simply_supported;
     drawing::draw_beam_scheme(60, 100, 240, 6.0f, type, 14, 12, 15);
     drawing::draw_distributed_load(60, 220, 100, 10, 10, 14);
     drawing::draw_force(260, 100, 20, 12, 15);

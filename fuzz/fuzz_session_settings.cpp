@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "control/main_loop.h"
-#include "control/records.h"
+#include "control/display_settings.h"
 #include "control/settings_file.h"
 #include "platform/session.h"
 #include "session_child.h"

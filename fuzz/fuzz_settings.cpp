@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/records.h"
+#include "control/display_settings.h"
 #include "control/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

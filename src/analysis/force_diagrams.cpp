@@ -6,10 +6,11 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/beam_grid.h"
+
 namespace analysis {
 namespace {
 
-using control::BeamProblem;
 
 // Truncation toward zero, defined for every input: a zero load may stand
 // anywhere (its index is never used), so out-of-range and NaN saturate.
@@ -31,14 +32,10 @@ int last_point(int16_t k, int point_count) {
   return last > point_count ? point_count : last;
 }
 
-float grid_x(int i, const BeamProblem& p, int16_t n) {
-  return static_cast<float>((static_cast<long double>(i - 1) * p.length_m) / n);
-}
-
 void add_reaction(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
   const long double r = d.reaction;
   for (int i = 1; i <= n + 1; ++i) {
-    const long double x = grid_x(i, p, n);
+    const long double x = grid_x(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] - r);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] - (p.length_m - x) * r);
   }
@@ -56,7 +53,7 @@ void add_force(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
   const long double force = p.force_kn;
   const int last = last_point(d.force_index, n + 1);
   for (int i = 1; i <= last; ++i) {
-    const long double x = grid_x(i, p, n);
+    const long double x = grid_x(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + force);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + (p.force_x_m - x) * force);
   }
@@ -71,14 +68,14 @@ void add_distributed_load(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
   const long double b = p.load_end_m;
   const int whole_last = last_point(d.load_start_index, n + 1);
   for (int i = 1; i <= whole_last; ++i) {
-    const long double x = grid_x(i, p, n);
+    const long double x = grid_x(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + (b - a) * q);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + ((b + a) / 2 - x) * (b - a) * q);
   }
   const int part_last = last_point(d.load_end_index, n + 1);
   const int part_first = d.load_start_index + 2 < 1 ? 1 : d.load_start_index + 2;
   for (int i = part_first; i <= part_last; ++i) {
-    const long double x = grid_x(i, p, n);
+    const long double x = grid_x(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + (b - x) * q);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + q * (b - x) * (b - x) / 2);
   }
@@ -127,7 +124,7 @@ void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
                          static_cast<long double>(problem.force_kn) * problem.force_x_m -
                          problem.moment_knm) /
                         problem.length_m;
-  d.reaction = problem.beam_type == control::cantilever ? 0.0f : static_cast<float>(r);
+  d.reaction = problem.beam_type == analysis::cantilever ? 0.0f : static_cast<float>(r);
 
   add_reaction(problem, grid_intervals, d);
   add_couple(problem, grid_intervals, d);

@@ -5,11 +5,11 @@
 
 #include <cstdint>
 
-#include "control/records.h"
+#include "analysis/beam_grid.h"
+#include "analysis/beam_problem.h"
 
 namespace analysis {
 
-constexpr int grid_capacity = 641;
 constexpr int max_special_points = 7;
 
 struct ForceDiagrams {
@@ -26,16 +26,16 @@ struct ForceDiagrams {
 };
 
 // Sets the four grid indices k = trunc((N / L) * c), saturated to 16 bits.
-void compute_load_grid_indices(const control::BeamProblem& problem, int16_t grid_intervals,
+void compute_load_grid_indices(const BeamProblem& problem, int16_t grid_intervals,
                                ForceDiagrams& diagrams);
 
 // Sets reaction, shear, moment, and special_points as the shear list with
 // both counts. Needs the indices of compute_load_grid_indices.
-void compute_force_diagrams(const control::BeamProblem& problem, int16_t grid_intervals,
+void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
                             ForceDiagrams& diagrams);
 
 // Puts the moment list's extra entry (kM + 1) in place of the shear list's
 // extra entry, once the shear diagram is drawn.
-void complete_moment_list(const control::BeamProblem& problem, ForceDiagrams& diagrams);
+void complete_moment_list(const BeamProblem& problem, ForceDiagrams& diagrams);
 
 }  // namespace analysis

@@ -17,8 +17,7 @@ using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::strin
                                   std::int64_t, std::uint64_t, float>;
 
 float grid_x(int16_t index, const AnalyzeResult& r) {
-  return static_cast<float>(static_cast<long double>(index) * r.problem.length_m /
-                            r.grid_intervals);
+  return analysis::grid_x(index, r.problem, r.grid_intervals);
 }
 
 std::string format_line(const char* format, int a, const std::string& b, const std::string& c) {
@@ -59,7 +58,7 @@ Json label_list(const std::vector<analysis::DiagramLabel>& labels, const Analyze
 
 }  // namespace
 
-void analyse_problem(const BeamProblem& problem, int16_t grid_intervals, AnalyzeResult& r) {
+void analyse_problem(const analysis::BeamProblem& problem, int16_t grid_intervals, AnalyzeResult& r) {
   r.problem = problem;
   r.grid_intervals = grid_intervals;
   analysis::ForceDiagrams& d = r.diagrams;
@@ -76,7 +75,7 @@ void analyse_problem(const BeamProblem& problem, int16_t grid_intervals, Analyze
 
 std::string text_report(const AnalyzeResult& r, bool points) {
   const analysis::ForceDiagrams& d = r.diagrams;
-  const bool cantilever_beam = r.problem.beam_type == cantilever;
+  const bool cantilever_beam = r.problem.beam_type == analysis::cantilever;
   std::string out = "beam type " + std::to_string(r.problem.beam_type) +
                     (cantilever_beam ? " (cantilever)" : " (simply supported)") + ", length " +
                     exact_text(r.problem.length_m) + " m, " +

@@ -8,12 +8,12 @@
 
 #include "analysis/diagram_labels.h"
 #include "analysis/force_diagrams.h"
-#include "control/records.h"
+#include "analysis/beam_problem.h"
 
 namespace control {
 
 struct AnalyzeResult {
-  BeamProblem problem;
+  analysis::BeamProblem problem;
   int16_t grid_intervals = 0;
   analysis::ForceDiagrams diagrams;
   std::vector<analysis::DiagramLabel> shear_labels, moment_labels;
@@ -21,7 +21,7 @@ struct AnalyzeResult {
 
 // Runs the analysis and the label rule as the diagrams view does. The
 // problem must have passed refused_rule and N lie in 1 ... 640.
-void analyse_problem(const BeamProblem& problem, int16_t grid_intervals, AnalyzeResult& result);
+void analyse_problem(const analysis::BeamProblem& problem, int16_t grid_intervals, AnalyzeResult& result);
 
 std::string text_report(const AnalyzeResult& result, bool points);
 std::string json_report(const AnalyzeResult& result, bool points);

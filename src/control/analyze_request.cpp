@@ -9,10 +9,12 @@
 #include <string_view>
 #include <utility>
 
+#include "analysis/beam_grid.h"
+
 namespace control {
 namespace {
 
-constexpr int16_t grid_limit = max_grid_intervals;
+constexpr int16_t grid_limit = analysis::max_grid_intervals;
 
 std::string_view without_plus(std::string_view text) {
   if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
@@ -70,7 +72,7 @@ bool read_point_load(std::string_view text, int16_t& load, float& x) {
 }
 
 // "Q@A..B", or "Q" alone keeping the default stretch.
-bool read_stretch_load(std::string_view text, BeamProblem& p) {
+bool read_stretch_load(std::string_view text, analysis::BeamProblem& p) {
   const auto at = text.find('@');
   if (at == std::string_view::npos) return read_load(text, p.load_kn_per_m);
   const std::string_view stretch = text.substr(at + 1);
@@ -91,10 +93,10 @@ const char* expected_form(std::string_view option) {
 }
 
 bool apply_option(std::string_view option, std::string_view value, AnalyzeRequest& r) {
-  BeamProblem& p = r.problem;
+  analysis::BeamProblem& p = r.problem;
   if (option == "--type") {
     if (value != "1" && value != "2") return false;
-    p.beam_type = value == "1" ? cantilever : simply_supported;
+    p.beam_type = value == "1" ? analysis::cantilever : analysis::simply_supported;
     return true;
   }
   if (option == "--length") return read_real(value, p.length_m);
@@ -157,7 +159,7 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
 }
 
 // Written so that a value that is not a number is refused too.
-std::string refused_rule(const BeamProblem& p, int16_t grid_intervals) {
+std::string refused_rule(const analysis::BeamProblem& p, int16_t grid_intervals) {
   const float l = p.length_m;
   if (grid_intervals < 1) return "the grid needs at least 1 interval";
   if (!(l > 0.0f) || l > FLT_MAX) return "the length " + metres(l) + " is not above 0";

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "control/records.h"
+#include "analysis/beam_problem.h"
 
 namespace control {
 
 struct AnalyzeRequest {
-  BeamProblem problem;          // the default problem where no option changes it
+  analysis::BeamProblem problem;          // the default problem where no option changes it
   int16_t grid_intervals = 0;   // 0: take N from the settings file
   bool json = false;
   bool points = false;
@@ -24,7 +24,7 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
 
 // The rule the problem breaks, in the parameter screen's order (with a length
 // above 0 first); empty when it may be analysed.
-std::string refused_rule(const BeamProblem& problem, int16_t grid_intervals);
+std::string refused_rule(const analysis::BeamProblem& problem, int16_t grid_intervals);
 
 // Shortest decimal text that reads back as the same 32-bit number.
 std::string exact_text(float value);

@@ -5,14 +5,14 @@
 
 #include "analysis/force_diagrams.h"
 #include "control/parameter_screen.h"
-#include "control/records.h"
+#include "control/display_settings.h"
 #include "widgets/menu_selector.h"
 
 namespace control {
 
 // The one program-wide record, owned by run_program.
 struct ProgramState {
-  BeamProblem problem;
+  analysis::BeamProblem problem;
   DisplaySettings settings;
   ParameterField fields[parameter_count];
   analysis::ForceDiagrams diagrams;

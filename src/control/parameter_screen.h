@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "control/records.h"
+#include "analysis/beam_problem.h"
+#include "control/display_settings.h"
 
 namespace control {
 
@@ -40,10 +41,10 @@ void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& curren
                       const DisplaySettings& settings);
 // Converts the eight texts into problem. Returns 0 when all read, otherwise
 // the number of the first field whose text is no number of its kind.
-int16_t apply_value_texts(ParameterField (&fields)[parameter_count], BeamProblem& problem);
+int16_t apply_value_texts(ParameterField (&fields)[parameter_count], analysis::BeamProblem& problem);
 // True when the problem may be drawn and analysed. Also refuses a length of
 // 0 or below (the analysis divides by it) and numbers that are not finite.
-bool validate_problem(const BeamProblem& problem, int16_t grid_intervals);
+bool validate_problem(const analysis::BeamProblem& problem, int16_t grid_intervals);
 // The red error box over the drawing area and its two fixed lines.
 void show_input_error(int16_t beam_y);
 

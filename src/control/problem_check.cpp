@@ -25,7 +25,7 @@ bool on_beam(float x_m, float length_m) { return x_m >= 0.0f && x_m <= length_m;
 
 }  // namespace
 
-int16_t apply_value_texts(ParameterField (&fields)[parameter_count], BeamProblem& problem) {
+int16_t apply_value_texts(ParameterField (&fields)[parameter_count], analysis::BeamProblem& problem) {
   // Every text is read, so each comma becomes a point, even after a failure.
   const bool read[parameter_count] = {
       read_real(fields[0], problem.length_m),     read_integer(fields[1], problem.force_kn),
@@ -39,7 +39,7 @@ int16_t apply_value_texts(ParameterField (&fields)[parameter_count], BeamProblem
   return 0;
 }
 
-bool validate_problem(const BeamProblem& problem, int16_t grid_intervals) {
+bool validate_problem(const analysis::BeamProblem& problem, int16_t grid_intervals) {
   if (grid_intervals < 1) return false;
   // The analysis divides by the length: it must be a positive number.
   if (!(problem.length_m > 0.0f) || problem.length_m > FLT_MAX) return false;

@@ -37,7 +37,7 @@ void accept_problem(ProgramState& state) {
 
 void draw_scene(ProgramState& state) {
   const DisplaySettings& s = state.settings;
-  BeamProblem& problem = state.problem;
+  analysis::BeamProblem& problem = state.problem;
   analysis::ForceDiagrams& diagrams = state.diagrams;
   fill_drawing_area();
   drawing::draw_beam_scheme(s.beam_x, s.beam_y, s.grid_intervals, problem.length_m,

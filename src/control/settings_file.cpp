@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analysis/beam_grid.h"
 #include "platform/console.h"
 #include "platform/program_paths.h"
 #include "platform/screen.h"
@@ -225,9 +226,9 @@ bool read_settings(std::string_view bytes, DisplaySettings& settings, std::strin
     if (!read_record(line, record, values, error)) return false;
   }
   const int64_t n = values.value[11][2];
-  if (n < 1 || n > max_grid_intervals) {
+  if (n < 1 || n > analysis::max_grid_intervals) {
     error = place(12, 3, values.column[11][2]) + ": " + std::to_string(n) +
-            " is outside 1 ... " + std::to_string(max_grid_intervals);
+            " is outside 1 ... " + std::to_string(analysis::max_grid_intervals);
     return false;
   }
   store_records(values, settings);

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "control/records.h"
+#include "control/display_settings.h"
 
 namespace control {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "control/records.h"
+#include "analysis/beam_problem.h"
 #include "platform/screen.h"
 #include "widgets/number_text.h"
 
@@ -76,11 +76,11 @@ void draw_beam_scheme(int16_t beam_x, int16_t beam_y, int16_t grid_intervals, fl
   const int x = beam_x, y = beam_y, n = grid_intervals;
   const int right = x + n;
   platform::set_draw_colour(beam_colour);
-  if (beam_type != control::cantilever && beam_type != control::simply_supported) {
-    beam_type = control::cantilever;
+  if (beam_type != analysis::cantilever && beam_type != analysis::simply_supported) {
+    beam_type = analysis::cantilever;
   }
   for (int d = -1; d <= 1; ++d) segment(x, y + d, right, y + d);
-  if (beam_type == control::cantilever) {
+  if (beam_type == analysis::cantilever) {
     draw_clamp(x, y);
   } else {
     draw_simple_supports(x, right, y);

@@ -24,7 +24,7 @@ void plot(const float* values, const analysis::ForceDiagrams& diagrams, int16_t 
 
 }  // namespace
 
-void show_force_diagrams(const control::BeamProblem& problem, analysis::ForceDiagrams& diagrams,
+void show_force_diagrams(const analysis::BeamProblem& problem, analysis::ForceDiagrams& diagrams,
                          const control::DisplaySettings& settings) {
   analysis::compute_force_diagrams(problem, settings.grid_intervals, diagrams);
   // The arrays hold 641 points; never let a bad grid size read past them.

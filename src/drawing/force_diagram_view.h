@@ -3,13 +3,13 @@
 #pragma once
 
 #include "analysis/force_diagrams.h"
-#include "control/records.h"
+#include "control/display_settings.h"
 
 namespace drawing {
 
 // The main menu's diagrams item: fills `diagrams` from the problem (its four
 // grid indices already set) and draws over the screen; waits for no key.
-void show_force_diagrams(const control::BeamProblem& problem, analysis::ForceDiagrams& diagrams,
+void show_force_diagrams(const analysis::BeamProblem& problem, analysis::ForceDiagrams& diagrams,
                          const control::DisplaySettings& settings);
 
 }  // namespace drawing

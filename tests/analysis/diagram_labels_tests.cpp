@@ -11,7 +11,7 @@
 namespace {
 
 using analysis::DiagramLabel;
-using control::BeamProblem;
+using analysis::BeamProblem;
 
 struct Expected {
   int16_t position, index;
@@ -52,7 +52,7 @@ Labels label_default_problem(int16_t type) {
 }
 
 TEST(DiagramLabels, DefaultProblemSimplySupported) {
-  const Labels l = label_default_problem(control::simply_supported);
+  const Labels l = label_default_problem(analysis::simply_supported);
   expect_labels(l.shear, {{1, 0, "36.7", true},
                           {2, 600, "-23.3", true},
                           {3, 0, "36.7", true},
@@ -70,7 +70,7 @@ TEST(DiagramLabels, DefaultProblemSimplySupported) {
 }
 
 TEST(DiagramLabels, DefaultProblemCantilever) {
-  const Labels l = label_default_problem(control::cantilever);
+  const Labels l = label_default_problem(analysis::cantilever);
   // 600 twice and the jump entry 501 have the value 0.
   expect_labels(l.shear, {{1, 0, "60.0", true},
                           {3, 0, "60.0", true},

@@ -9,7 +9,7 @@
 namespace {
 
 using analysis::ForceDiagrams;
-using control::BeamProblem;
+using analysis::BeamProblem;
 
 struct Analysed {
   BeamProblem problem;
@@ -39,7 +39,7 @@ BeamProblem with_type(int16_t type) {
 }
 
 TEST(ForceDiagrams, DefaultProblemSimplySupported) {
-  const Analysed r = analyse(with_type(control::simply_supported), 600);
+  const Analysed r = analyse(with_type(analysis::simply_supported), 600);
   const ForceDiagrams& d = r.d;
   EXPECT_EQ(d.force_index, 500);
   EXPECT_EQ(d.moment_index, 600);
@@ -61,7 +61,7 @@ TEST(ForceDiagrams, DefaultProblemSimplySupported) {
 // used, so Q_1 = ((0 - R) + 20) + 40 comes out 36.666664, not the 36.666668
 // of one exact sum. Values worked step by step at 64 and 24 bits.
 TEST(ForceDiagrams, EveryStoreRoundsToFloat) {
-  const Analysed r = analyse(with_type(control::simply_supported), 600);
+  const Analysed r = analyse(with_type(analysis::simply_supported), 600);
   EXPECT_EQ(r.d.reaction, 23.333334f);
   struct Point {
     int k;
@@ -79,7 +79,7 @@ TEST(ForceDiagrams, EveryStoreRoundsToFloat) {
 }
 
 TEST(ForceDiagrams, DefaultProblemCantilever) {
-  const Analysed r = analyse(with_type(control::cantilever), 600);
+  const Analysed r = analyse(with_type(analysis::cantilever), 600);
   const ForceDiagrams& d = r.d;
   EXPECT_EQ(d.reaction, 0.0f);
   EXPECT_FLOAT_EQ(d.shear[0], 60.0f);
@@ -95,7 +95,7 @@ TEST(ForceDiagrams, DefaultProblemCantilever) {
 // The store of every value as float must not leave a residue in Q: R is P
 // exactly, and each point adds P and subtracts R.
 TEST(ForceDiagrams, LoneForceOnRightSupportLeavesNoShear) {
-  BeamProblem p = with_type(control::simply_supported);
+  BeamProblem p = with_type(analysis::simply_supported);
   p.force_x_m = p.length_m;
   p.load_kn_per_m = 0;
   p.moment_knm = 0;
@@ -180,7 +180,7 @@ TEST(ForceDiagrams, SpecialListsFollowTheLoadsPresent) {
       {0, 10, 40, {0, 600, 0, 400, 600}, {0, 600, 0, 400, 600, 601}},
   };
   for (const Case& c : cases) {
-    BeamProblem p = with_type(control::simply_supported);
+    BeamProblem p = with_type(analysis::simply_supported);
     p.force_kn = c.force, p.load_kn_per_m = c.load, p.moment_knm = c.couple;
     const Analysed r = analyse(p, 600);
     EXPECT_EQ(shear_list(r.d), c.shear) << c.force << " " << c.load << " " << c.couple;

@@ -15,7 +15,7 @@
 namespace {
 
 using control::AnalyzeRequest;
-using control::BeamProblem;
+using analysis::BeamProblem;
 
 TEST(AnalyzeOptions, ReadAsTheProgramStoresThem) {
   AnalyzeRequest r;
@@ -25,7 +25,7 @@ TEST(AnalyzeOptions, ReadAsTheProgramStoresThem) {
        "0", "--grid", "640", "--json", "--points"},
       r, error))
       << error;
-  EXPECT_EQ(r.problem.beam_type, control::simply_supported);
+  EXPECT_EQ(r.problem.beam_type, analysis::simply_supported);
   EXPECT_EQ(r.problem.length_m, 2.9f);
   EXPECT_EQ(r.problem.force_kn, -7);
   EXPECT_EQ(r.problem.force_x_m, 0.1f);
@@ -101,7 +101,7 @@ TEST(AnalyzeCheck, RefusesAsTheParameterScreenDoes) {
 
 TEST(AnalyzeReport, JsonOfTheDefaultProblemReadsBackExactly) {
   BeamProblem p;
-  p.beam_type = control::simply_supported;
+  p.beam_type = analysis::simply_supported;
   control::AnalyzeResult r;
   control::analyse_problem(p, 600, r);
   const auto j = nlohmann::json::parse(control::json_report(r, true));

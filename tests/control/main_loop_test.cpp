@@ -96,18 +96,18 @@ TEST(MainLoop, AnyTypeButTwoIsDrawnAndAnalysedAsACantilever) {
   control::ProgramState state;
   prepare_state(state);
   const auto cantilever = pass_screen(Keys(pick_cantilever)({key::escape}), state);
-  EXPECT_EQ(state.problem.beam_type, control::cantilever);
+  EXPECT_EQ(state.problem.beam_type, analysis::cantilever);
   const auto supported = pass_screen(Keys()({key::right, key::enter, key::escape}), state);
-  EXPECT_EQ(state.problem.beam_type, control::simply_supported);
+  EXPECT_EQ(state.problem.beam_type, analysis::simply_supported);
   EXPECT_NE(cantilever, supported);
 
   const auto escaped = pass_screen(Keys()({key::escape, key::escape}), state);
-  EXPECT_EQ(state.problem.beam_type, control::cantilever);
+  EXPECT_EQ(state.problem.beam_type, analysis::cantilever);
   EXPECT_EQ(escaped, cantilever);
 
   state.settings.type_screen_mode = 1;  // the type typed as a number
   EXPECT_EQ(pass_screen(Keys().typed("3")({key::enter, key::escape}), state), cantilever);
-  EXPECT_EQ(state.problem.beam_type, control::cantilever);
+  EXPECT_EQ(state.problem.beam_type, analysis::cantilever);
   EXPECT_EQ(pass_screen(Keys().typed("2")({key::enter, key::escape}), state), supported);
 }
 
@@ -124,14 +124,14 @@ TEST(MainLoop, ABeamChangeKeepsTheEditedTextsAndChecksThemAgain) {
   EXPECT_EQ(cells_text(17, 76, 4), "16.0");
   EXPECT_EQ(cells_colour(17, 74, 6), state.settings.label_colour);
   EXPECT_EQ(state.problem.length_m, 16.0f);
-  EXPECT_EQ(state.problem.beam_type, control::simply_supported);
+  EXPECT_EQ(state.problem.beam_type, analysis::simply_supported);
 }
 
 // The scene as the drawing parts make it with these loads, in the fixed order.
 std::vector<uint8_t> expected_scene(const control::ProgramState& state) {
   start_session({});
   const control::DisplaySettings& s = state.settings;
-  control::BeamProblem problem = state.problem;
+  analysis::BeamProblem problem = state.problem;
   analysis::ForceDiagrams diagrams;
   platform::set_draw_colour(3);
   platform::draw_rectangle(platform::shape_filled, 0, 43, 640, 195);
@@ -172,7 +172,7 @@ TEST(DrawScene, DrawsLoadThenForceThenMomentAndNoSymbolForAZeroLoad) {
     SCOPED_TRACE(c.name);
     control::ProgramState state;
     prepare_state(state);
-    state.problem = {control::cantilever, 6.0f, c.force_kn, 2.0f, c.load_kn_per_m,
+    state.problem = {analysis::cantilever, 6.0f, c.force_kn, 2.0f, c.load_kn_per_m,
                      1.0f, 2.0f, c.moment_knm, 2.0f};
     const auto expected = expected_scene(state);
     start_session({});
@@ -258,7 +258,7 @@ TEST(StartUp, AnArrowKeyEndsTheWaitAndNothingOfItReachesTheBeamType) {
   EXPECT_EQ(readable(state.fields[0].value_text), "6.0~");
   EXPECT_EQ(platform::screen().pixels[175][320], 0);  // the title is gone
   control::run_loop_pass(state);
-  EXPECT_EQ(state.problem.beam_type, control::cantilever);
+  EXPECT_EQ(state.problem.beam_type, analysis::cantilever);
   EXPECT_EQ(highlighted_item(state.settings), 2);
 }
 

@@ -113,7 +113,7 @@ TEST(EditParameters, DrawsTheDoubleFrameAndTheHintBeforeEditing) {
 TEST(ApplyValueTexts, ReadsEveryTextAndNamesTheFirstThatIsNoNumber) {
   control::ProgramState state;
   prepare_state(state);
-  control::BeamProblem problem;
+  analysis::BeamProblem problem;
   problem.length_m = problem.force_x_m = -1.0f;
   ASSERT_EQ(control::apply_value_texts(state.fields, problem), 0);
   EXPECT_EQ(problem.length_m, 6.0f);
@@ -177,13 +177,13 @@ TEST(ValidateProblem, RefusesLoadsOffTheBeamWithTheEndsAllowed) {
       {"force point not a number", false, 6.0f, 20, nan, 0, 0.0f, 0.0f, 0, 0.0f},
   };
   for (const CheckCase& c : cases) {
-    const control::BeamProblem problem{1,         c.length_m,      c.force_kn,
+    const analysis::BeamProblem problem{1,         c.length_m,      c.force_kn,
                                        c.force_x_m, c.load_kn_per_m, c.load_start_m,
                                        c.load_end_m, c.moment_knm,   c.moment_x_m};
     EXPECT_EQ(control::validate_problem(problem, 240), c.accepted) << c.name;
   }
-  EXPECT_FALSE(control::validate_problem(control::BeamProblem{}, 0)) << "no grid";
-  EXPECT_TRUE(control::validate_problem(control::BeamProblem{}, 1));
+  EXPECT_FALSE(control::validate_problem(analysis::BeamProblem{}, 0)) << "no grid";
+  EXPECT_TRUE(control::validate_problem(analysis::BeamProblem{}, 1));
 }
 
 TEST(ShowInputError, PaintsTheRedBoxAtTheBeamAndItsTwoLinesOnRowsSixAndEight) {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "analysis/force_diagrams.h"
-#include "control/records.h"
+#include "control/display_settings.h"
 #include "drawing/force_diagram_view.h"
 #include "platform/fonts.h"
 #include "screen_probe.h"
@@ -80,13 +80,13 @@ struct Label {
   int16_t base_row = base;
 };
 
-control::BeamProblem default_problem(int16_t type) {
-  control::BeamProblem problem;
+analysis::BeamProblem default_problem(int16_t type) {
+  analysis::BeamProblem problem;
   problem.beam_type = type;
   return problem;
 }
 
-analysis::ForceDiagrams analysed(const control::BeamProblem& problem) {
+analysis::ForceDiagrams analysed(const analysis::BeamProblem& problem) {
   analysis::ForceDiagrams d;
   analysis::compute_load_grid_indices(problem, N, d);
   analysis::compute_force_diagrams(problem, N, d);
@@ -154,7 +154,7 @@ TEST_F(Plotter, ShearOfSimplySupportedBeamWithJumpLabelRightOfTheForce) {
 }
 
 TEST_F(Plotter, MomentOfSimplySupportedBeamShowsSaggingPositiveNumbers) {
-  control::BeamProblem problem = default_problem(2);
+  analysis::BeamProblem problem = default_problem(2);
   analysis::ForceDiagrams d = analysed(problem);
   analysis::complete_moment_list(problem, d);
   plot(d.moment, d.special_points, d.special_count_moment, "M", -40.0f);
@@ -171,7 +171,7 @@ TEST_F(Plotter, MomentOfSimplySupportedBeamShowsSaggingPositiveNumbers) {
 }
 
 TEST_F(Plotter, CantileverLabelsSkipZerosAndKeepTheStoredSignForTheSide) {
-  control::BeamProblem problem = default_problem(1);
+  analysis::BeamProblem problem = default_problem(1);
   analysis::ForceDiagrams d = analysed(problem);
   plot(d.shear, d.special_points, d.special_count_shear, "Q", 20.0f);
   expect_labels({{0, "60.0", +1}, {400, "20.0", +1}, {500, "20.0", +1}});
@@ -261,7 +261,7 @@ TEST_F(Plotter, RowsAreTruncatedTowardZeroAlsoAboveTheScreen) {
 }
 
 TEST_F(Plotter, DiagramsViewPlotsShearThenMomentBelowTheBeam) {
-  control::BeamProblem problem = default_problem(2);
+  analysis::BeamProblem problem = default_problem(2);
   control::DisplaySettings settings;
   settings.beam_x = origin;
   settings.beam_y = base - 100;

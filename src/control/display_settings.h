@@ -1,27 +1,10 @@
-// The two records nearly every part of the program reads: the beam problem
-// and the display settings from the settings file.
+// The display settings: the 32 values of the settings file, as the reader
+// fills them and the screens use them.
 #pragma once
 
 #include <cstdint>
 
 namespace control {
-
-constexpr int16_t cantilever = 1;         // clamped at x = 0, free at x = L
-constexpr int16_t simply_supported = 2;   // supports at x = 0 and x = L
-
-// One beam with at most three loads. Positive forces and loads act downward;
-// a positive moment turns counter-clockwise on the screen.
-struct BeamProblem {
-  int16_t beam_type = cantilever;
-  float length_m = 6.0f;
-  int16_t force_kn = 20;
-  float force_x_m = 5.0f;
-  int16_t load_kn_per_m = 10;
-  float load_start_m = 0.0f;
-  float load_end_m = 4.0f;
-  int16_t moment_knm = 40;
-  float moment_x_m = 6.0f;
-};
 
 // The 32 values of the settings file, record by record.
 struct DisplaySettings {
@@ -69,7 +52,5 @@ struct DisplaySettings {
   int16_t beam_y = 0;
   int16_t grid_intervals = 0;  // N: grid intervals, and the beam's length in pixels
 };
-
-constexpr int16_t max_grid_intervals = 640;  // the arrays hold 641 points
 
 }  // namespace control
