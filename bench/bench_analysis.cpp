@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "analysis/beam_analysis.h"
 #include "analysis/diagram_labels.h"
 #include "analysis/force_diagrams.h"
 
@@ -25,9 +26,9 @@ analysis::BeamProblem simply_supported_default() {
 void BM_ComputeForceDiagrams640(benchmark::State& state) {
   const analysis::BeamProblem p = simply_supported_default();
   analysis::ForceDiagrams d;
-  analysis::compute_load_grid_indices(p, 640, d);
+  const analysis::GridIndices k = analysis::load_grid_indices(p, 640);
   for (auto _ : state) {
-    analysis::compute_force_diagrams(p, 640, d);
+    analysis::compute_force_diagrams(p, 640, k, d);
     benchmark::DoNotOptimize(d.moment[320]);
     benchmark::ClobberMemory();
   }
@@ -37,11 +38,10 @@ BENCHMARK(BM_ComputeForceDiagrams640);
 void BM_DecideShearLabels(benchmark::State& state) {
   const analysis::BeamProblem p = simply_supported_default();
   analysis::ForceDiagrams d;
-  analysis::compute_load_grid_indices(p, 640, d);
-  analysis::compute_force_diagrams(p, 640, d);
+  analysis::compute_force_diagrams(p, 640, analysis::load_grid_indices(p, 640), d);
   for (auto _ : state) {
-    auto labels = analysis::decide_diagram_labels(d.shear, 641, d.special_points,
-                                                  d.special_count_shear, p.force_kn, 1);
+    auto labels = analysis::decide_diagram_labels(d.shear, 641, d.shear_points, p.force_kn,
+                                                  analysis::shear_label_sign);
     benchmark::DoNotOptimize(labels.data());
   }
 }

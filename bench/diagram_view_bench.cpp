@@ -2,10 +2,9 @@
 // plotter does) and of one beam scene, on the headless screen.
 #include <benchmark/benchmark.h>
 
-#include "analysis/force_diagrams.h"
+#include "control/diagrams_view.h"
 #include "control/display_settings.h"
 #include "drawing/beam_scheme.h"
-#include "drawing/force_diagram_view.h"
 #include "drawing/load_symbols.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -32,10 +31,8 @@ void BM_DiagramsView(benchmark::State& state) {
   analysis::BeamProblem problem;
   problem.beam_type = analysis::simply_supported;
   const control::DisplaySettings settings = view_settings(static_cast<int16_t>(state.range(0)));
-  analysis::ForceDiagrams diagrams;
-  analysis::compute_load_grid_indices(problem, settings.grid_intervals, diagrams);
   for (auto _ : state) {
-    drawing::show_force_diagrams(problem, diagrams, settings);
+    control::show_force_diagrams(problem, settings);
     benchmark::DoNotOptimize(platform::screen().pixels[100][100]);
   }
 }
@@ -45,8 +42,7 @@ void BM_BeamScene(benchmark::State& state) {
   platform::start_headless_session();
   platform::set_video_mode(platform::graphics_mode);
   for (auto _ : state) {
-    int16_t type = analysis::simply_supported;
-    drawing::draw_beam_scheme(60, 100, 240, 6.0f, type, 14, 12, 15);
+    drawing::draw_beam_scheme(60, 100, 240, 6.0f, analysis::simply_supported, 14, 12, 15);
     drawing::draw_distributed_load(60, 220, 100, 10, 10, 14);
     drawing::draw_force(260, 100, 20, 12, 15);
     drawing::draw_moment(300, 100, 40, 13, 15);

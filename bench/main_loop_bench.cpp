@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "control/main_loop.h"
+#include "control/parameter_screen.h"
+#include "control/scene.h"
 #include "control/settings_file.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -51,8 +53,8 @@ void BM_AcceptAndDrawScene(benchmark::State& bench) {
   control::ProgramState state = prepared_state();
   start({});
   for (auto _ : bench) {
-    control::accept_problem(state);
-    control::draw_scene(state);
+    control::accept_problem(state.fields, state.current_field, state.problem, state.settings);
+    control::draw_scene(state.problem, state.settings);
     benchmark::ClobberMemory();
   }
 }

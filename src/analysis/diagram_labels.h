@@ -1,10 +1,12 @@
-// Which special points of a diagram get a value label, with what number and
-// text: the one rule that both the plotter and `vergo analyze` use.
+// Which special points of a diagram get a value label, and with what number:
+// the one rule that both the plotter and `vergo analyze` use. The label's
+// text is made from `shown` by the number texts (widgets::label_text).
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
+
+#include "analysis/force_diagrams.h"
 
 namespace analysis {
 
@@ -14,15 +16,15 @@ struct DiagramLabel {
   long double value = 0.0L;   // v, the drawn value (stored sign): ordinate end and side;
                               // right of a jump it is worked out in extended precision
   float shown = 0.0f;         // label_sign * v, rounded to 32 bits: the number written
-  std::string text;           // the label as drawn: format_real text up to its first decimal
   bool right_aligned = true;  // false for the value just right of a jump: starts at its ordinate
 };
 
-// values[i - 1] is the value of point i = 1..point_count. label_sign is -1
-// for the moment diagram, +1 otherwise. Skipped entries are left out.
+// values[i - 1] is the value of point i = 1..point_count; the last special
+// point stands right of a jump of `jump` when that is not 0. label_sign is
+// -1 for the moment diagram (its labels read sagging positive), +1 for the
+// shear diagram. Skipped entries are left out.
 std::vector<DiagramLabel> decide_diagram_labels(const float* values, int16_t point_count,
-                                                const int16_t* special_points,
-                                                int16_t special_count, float jump,
+                                                const SpecialPoints& points, float jump,
                                                 int16_t label_sign);
 
 }  // namespace analysis

@@ -41,17 +41,17 @@ void add_reaction(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
   }
 }
 
-void add_couple(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
+void add_couple(const BeamProblem& p, int16_t n, const GridIndices& k, ForceDiagrams& d) {
   if (p.moment_knm == 0) return;
-  const int last = last_point(d.moment_index, n + 1);
+  const int last = last_point(k.moment, n + 1);
   for (int i = 1; i <= last; ++i)
     d.moment[i - 1] = static_cast<float>(static_cast<long double>(d.moment[i - 1]) - p.moment_knm);
 }
 
-void add_force(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
+void add_force(const BeamProblem& p, int16_t n, const GridIndices& k, ForceDiagrams& d) {
   if (p.force_kn == 0) return;
   const long double force = p.force_kn;
-  const int last = last_point(d.force_index, n + 1);
+  const int last = last_point(k.force, n + 1);
   for (int i = 1; i <= last; ++i) {
     const long double x = grid_x(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + force);
@@ -61,19 +61,20 @@ void add_force(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
 
 // Points at or left of the load's start carry the whole load at its centre;
 // points inside it carry the part from x_i to b.
-void add_distributed_load(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
+void add_distributed_load(const BeamProblem& p, int16_t n, const GridIndices& k,
+                          ForceDiagrams& d) {
   if (p.load_kn_per_m == 0) return;
   const long double q = p.load_kn_per_m;
   const long double a = p.load_start_m;
   const long double b = p.load_end_m;
-  const int whole_last = last_point(d.load_start_index, n + 1);
+  const int whole_last = last_point(k.load_start, n + 1);
   for (int i = 1; i <= whole_last; ++i) {
     const long double x = grid_x(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + (b - a) * q);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + ((b + a) / 2 - x) * (b - a) * q);
   }
-  const int part_last = last_point(d.load_end_index, n + 1);
-  const int part_first = d.load_start_index + 2 < 1 ? 1 : d.load_start_index + 2;
+  const int part_last = last_point(k.load_end, n + 1);
+  const int part_first = k.load_start + 2 < 1 ? 1 : k.load_start + 2;
   for (int i = part_first; i <= part_last; ++i) {
     const long double x = grid_x(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + (b - x) * q);
@@ -82,38 +83,40 @@ void add_distributed_load(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
 }
 
 // 0, N, then ka, kb, kM, kP for the loads that are there; the shear list
-// ends with kP + 1, the moment list (completed later) with kM + 1.
-void list_special_points(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
-  int16_t count = 0;
-  d.special_points[count++] = 0;
-  d.special_points[count++] = n;
+// ends with kP + 1 (right of the force's jump), the moment list with kM + 1.
+void list_special_points(const BeamProblem& p, int16_t n, const GridIndices& k,
+                         ForceDiagrams& d) {
+  SpecialPoints common;
+  common.index[common.count++] = 0;
+  common.index[common.count++] = n;
   if (p.load_kn_per_m != 0) {
-    d.special_points[count++] = d.load_start_index;
-    d.special_points[count++] = d.load_end_index;
+    common.index[common.count++] = k.load_start;
+    common.index[common.count++] = k.load_end;
   }
-  if (p.moment_knm != 0) d.special_points[count++] = d.moment_index;
-  if (p.force_kn != 0) d.special_points[count++] = d.force_index;
-  d.special_count_moment = static_cast<int16_t>(count + (p.moment_knm != 0 ? 1 : 0));
-  if (p.force_kn != 0) d.special_points[count++] = next_index(d.force_index);
-  d.special_count_shear = count;
+  if (p.moment_knm != 0) common.index[common.count++] = k.moment;
+  if (p.force_kn != 0) common.index[common.count++] = k.force;
+  d.shear_points = d.moment_points = common;
+  if (p.force_kn != 0) d.shear_points.index[d.shear_points.count++] = next_index(k.force);
+  if (p.moment_knm != 0) d.moment_points.index[d.moment_points.count++] = next_index(k.moment);
 }
 
 }  // namespace
 
-void compute_load_grid_indices(const BeamProblem& problem, int16_t grid_intervals,
-                               ForceDiagrams& diagrams) {
+GridIndices load_grid_indices(const BeamProblem& problem, int16_t grid_intervals) {
   const long double per_metre = static_cast<long double>(grid_intervals) / problem.length_m;
-  diagrams.force_index = truncate_to_index(per_metre * problem.force_x_m);
-  diagrams.moment_index = truncate_to_index(per_metre * problem.moment_x_m);
-  diagrams.load_start_index = truncate_to_index(per_metre * problem.load_start_m);
-  diagrams.load_end_index = truncate_to_index(per_metre * problem.load_end_m);
+  GridIndices k;
+  k.force = truncate_to_index(per_metre * problem.force_x_m);
+  k.moment = truncate_to_index(per_metre * problem.moment_x_m);
+  k.load_start = truncate_to_index(per_metre * problem.load_start_m);
+  k.load_end = truncate_to_index(per_metre * problem.load_end_m);
+  return k;
 }
 
 void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
-                            ForceDiagrams& diagrams) {
+                            const GridIndices& indices, ForceDiagrams& diagrams) {
   ForceDiagrams& d = diagrams;
   for (int i = 0; i < grid_capacity; ++i) d.shear[i] = d.moment[i] = 0.0f;
-  d.special_count_shear = d.special_count_moment = 0;
+  d.shear_points = d.moment_points = SpecialPoints{};
   d.reaction = 0.0f;
   // Outside 1..640 the grid cannot exist; the settings reader refuses such N.
   if (grid_intervals < 1 || grid_intervals >= grid_capacity) return;
@@ -124,18 +127,13 @@ void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
                          static_cast<long double>(problem.force_kn) * problem.force_x_m -
                          problem.moment_knm) /
                         problem.length_m;
-  d.reaction = problem.beam_type == analysis::cantilever ? 0.0f : static_cast<float>(r);
+  d.reaction = problem.beam_type == cantilever ? 0.0f : static_cast<float>(r);
 
   add_reaction(problem, grid_intervals, d);
-  add_couple(problem, grid_intervals, d);
-  add_force(problem, grid_intervals, d);
-  add_distributed_load(problem, grid_intervals, d);
-  list_special_points(problem, grid_intervals, d);
-}
-
-void complete_moment_list(const BeamProblem& problem, ForceDiagrams& diagrams) {
-  if (problem.moment_knm == 0 || diagrams.special_count_moment < 1) return;
-  diagrams.special_points[diagrams.special_count_moment - 1] = next_index(diagrams.moment_index);
+  add_couple(problem, grid_intervals, indices, d);
+  add_force(problem, grid_intervals, indices, d);
+  add_distributed_load(problem, grid_intervals, indices, d);
+  list_special_points(problem, grid_intervals, indices, d);
 }
 
 }  // namespace analysis

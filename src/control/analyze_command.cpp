@@ -28,9 +28,9 @@ constexpr const char* usage =
 // A problem whose numbers are too large for 32-bit reals (a length near
 // 3e38, say) overflows to infinity; that is no analysis to print.
 bool all_finite(const AnalyzeResult& result) {
-  const analysis::ForceDiagrams& d = result.diagrams;
+  const analysis::ForceDiagrams& d = result.analysis.diagrams;
   if (!std::isfinite(d.reaction)) return false;
-  for (int i = 0; i <= result.grid_intervals; ++i) {
+  for (int i = 0; i <= result.analysis.grid_intervals; ++i) {
     if (!std::isfinite(d.shear[i]) || !std::isfinite(d.moment[i])) return false;
   }
   return true;
@@ -58,14 +58,17 @@ int run_analyze_command(const std::vector<std::string>& args) {
     }
     request.grid_intervals = settings.grid_intervals;
   }
-  const std::string rule = refused_rule(request.problem, request.grid_intervals);
-  if (!rule.empty()) {
+  const analysis::ProblemRule rule =
+      analysis::check_problem(request.problem, request.grid_intervals);
+  if (rule != analysis::ProblemRule::none) {
     platform::write_console_line(platform::ConsoleStream::error,
-                                 "vergo analyze: problem refused: " + rule);
+                                 "vergo analyze: problem refused: " +
+                                     refusal_text(request.problem, rule));
     return status_refused;
   }
   AnalyzeResult result;
-  analyse_problem(request.problem, request.grid_intervals, result);
+  result.problem = request.problem;
+  analysis::analyse_beam(request.problem, request.grid_intervals, result.analysis);
   if (!all_finite(result)) {
     platform::write_console_line(
         platform::ConsoleStream::error,

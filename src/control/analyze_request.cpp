@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "analysis/beam_grid.h"
+#include "widgets/round_trip_text.h"
 
 namespace control {
 namespace {
@@ -111,9 +112,7 @@ bool takes_value(std::string_view option) {
          option == "--load" || option == "--moment" || option == "--grid";
 }
 
-std::string metres(float x) { return exact_text(x) + " m"; }
-
-bool on_beam(float x, float length) { return x >= 0.0f && x <= length; }
+std::string metres(float x) { return widgets::shortest_round_trip_text(x) + " m"; }
 
 bool fail(std::string& error, std::string message) {
   error = std::move(message);
@@ -121,12 +120,6 @@ bool fail(std::string& error, std::string message) {
 }
 
 }  // namespace
-
-std::string exact_text(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
                            std::string& error) {
@@ -158,26 +151,31 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
   return true;
 }
 
-// Written so that a value that is not a number is refused too.
-std::string refused_rule(const analysis::BeamProblem& p, int16_t grid_intervals) {
+std::string refusal_text(const analysis::BeamProblem& p, analysis::ProblemRule rule) {
+  using analysis::ProblemRule;
   const float l = p.length_m;
-  if (grid_intervals < 1) return "the grid needs at least 1 interval";
-  if (!(l > 0.0f) || l > FLT_MAX) return "the length " + metres(l) + " is not above 0";
-  if (p.force_kn != 0 && !on_beam(p.force_x_m, l))
-    return "the force's point " + metres(p.force_x_m) + " lies outside the beam (0 ... " +
-           metres(l) + ")";
-  if (p.moment_knm != 0 && !on_beam(p.moment_x_m, l))
-    return "the moment's point " + metres(p.moment_x_m) + " lies outside the beam (0 ... " +
-           metres(l) + ")";
-  if (p.load_kn_per_m == 0) return "";
-  if (!(p.load_start_m >= 0.0f))
-    return "the distributed load starts at " + metres(p.load_start_m) + ", left of the beam";
-  if (!(p.load_end_m <= l))
-    return "the distributed load ends at " + metres(p.load_end_m) + ", past the beam's end at " +
-           metres(l);
-  if (!(p.load_start_m <= p.load_end_m))
-    return "the distributed load starts at " + metres(p.load_start_m) + ", after its end at " +
-           metres(p.load_end_m);
+  switch (rule) {
+    case ProblemRule::none:
+      return "";
+    case ProblemRule::no_grid:
+      return "the grid needs at least 1 interval";
+    case ProblemRule::length_not_positive:
+      return "the length " + metres(l) + " is not above 0";
+    case ProblemRule::force_off_beam:
+      return "the force's point " + metres(p.force_x_m) + " lies outside the beam (0 ... " +
+             metres(l) + ")";
+    case ProblemRule::moment_off_beam:
+      return "the moment's point " + metres(p.moment_x_m) + " lies outside the beam (0 ... " +
+             metres(l) + ")";
+    case ProblemRule::load_starts_left:
+      return "the distributed load starts at " + metres(p.load_start_m) + ", left of the beam";
+    case ProblemRule::load_ends_past:
+      return "the distributed load ends at " + metres(p.load_end_m) +
+             ", past the beam's end at " + metres(l);
+    case ProblemRule::load_starts_after_end:
+      return "the distributed load starts at " + metres(p.load_start_m) +
+             ", after its end at " + metres(p.load_end_m);
+  }
   return "";
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/beam_problem.h"
+#include "analysis/problem_check.h"
 
 namespace control {
 
@@ -22,11 +23,8 @@ struct AnalyzeRequest {
 bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
                            std::string& error);
 
-// The rule the problem breaks, in the parameter screen's order (with a length
-// above 0 first); empty when it may be analysed.
-std::string refused_rule(const analysis::BeamProblem& problem, int16_t grid_intervals);
-
-// Shortest decimal text that reads back as the same 32-bit number.
-std::string exact_text(float value);
+// The broken rule (see analysis::check_problem) in words, with the numbers
+// that break it; empty for ProblemRule::none.
+std::string refusal_text(const analysis::BeamProblem& problem, analysis::ProblemRule rule);
 
 }  // namespace control

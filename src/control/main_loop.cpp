@@ -2,6 +2,9 @@
 // chooses the exit, then the start-up video mode again.
 #include "control/main_loop.h"
 
+#include "control/main_menu.h"
+#include "control/parameter_screen.h"
+#include "control/scene.h"
 #include "control/settings_file.h"
 #include "drawing/title_screens.h"
 #include "platform/keyboard.h"
@@ -34,15 +37,15 @@ void start_up(ProgramState& state) {
 
 PassEnd run_loop_pass(ProgramState& state) {
   const DisplaySettings& settings = state.settings;
-  state.problem.beam_type =
-      drawing::select_beam_type(settings.type_screen_mode, settings.type_menu_highlight_colour);
+  state.problem.beam_type = drawing::select_beam_type(
+      state.beam_type_answer, settings.type_screen_mode, settings.type_menu_highlight_colour);
   platform::clear_screen();
   platform::set_background_colour(settings.background_colour);
   draw_parameter_screen(state.fields, settings);
   state.menu_preselect = startup_menu_item;
   draw_menu_bar(settings);
-  accept_problem(state);
-  draw_scene(state);
+  accept_problem(state.fields, state.current_field, state.problem, settings);
+  draw_scene(state.problem, settings);
   return run_main_menu(state);
 }
 

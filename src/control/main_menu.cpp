@@ -1,8 +1,10 @@
 // The main menu in the bar at the top: a beam change, the parameter editor,
 // the diagrams view, or the exit, with the item to highlight kept in the state.
-#include "control/main_loop.h"
+#include "control/main_menu.h"
 
-#include "drawing/force_diagram_view.h"
+#include "control/diagrams_view.h"
+#include "control/parameter_screen.h"
+#include "control/scene.h"
 #include "platform/cp866.h"
 #include "widgets/text_boxes.h"
 
@@ -21,7 +23,7 @@ constexpr int16_t diagrams_item = 3;
 constexpr int16_t exit_item = 4;
 
 struct MenuItemLayout {
-  const char* text;  // UTF-8; "Cмена" begins with a Latin C, as the screen always had it
+  const char* text;  // UTF-8; "Cмена" begins with a Latin C, on purpose
   int16_t column;
 };
 
@@ -37,13 +39,13 @@ void edit_and_redraw(ProgramState& state) {
   state.current_field = 1;
   edit_parameters(state.fields, state.current_field, state.settings);
   state.menu_preselect = diagrams_item;
-  accept_problem(state);
-  draw_scene(state);
+  accept_problem(state.fields, state.current_field, state.problem, state.settings);
+  draw_scene(state.problem, state.settings);
 }
 
 // Item 3: plotted over the scene as it stands; nothing is cleared.
 void view_diagrams(ProgramState& state) {
-  drawing::show_force_diagrams(state.problem, state.diagrams, state.settings);
+  show_force_diagrams(state.problem, state.settings);
   state.menu_preselect = beam_change_item;
 }
 
@@ -77,11 +79,12 @@ PassEnd run_main_menu(ProgramState& state) {
       case parameters_item:
         edit_and_redraw(state);
         break;
+      case diagrams_item:
+        view_diagrams(state);
+        break;
       case exit_item:
         return PassEnd::exit;
-      case diagrams_item:
-      default:
-        view_diagrams(state);
+      default:  // the menu has no other item
         break;
     }
   }

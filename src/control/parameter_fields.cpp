@@ -1,6 +1,6 @@
 // The eight rows of the parameter list: labels, rows and kinds, and the
 // default problem written into their value texts at start-up.
-#include "control/parameter_screen.h"
+#include "control/parameter_fields.h"
 
 #include <string_view>
 

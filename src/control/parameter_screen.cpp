@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+#include "analysis/problem_check.h"
 #include "control/pixel_sum.h"
+#include "control/value_texts.h"
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -97,6 +99,21 @@ void show_input_error(int16_t beam_y) {
   platform::set_text_colour(error_text_colour);
   platform::set_text_position(8, 18);
   platform::put_text(platform::cp866(" Проверьте длину балки и координаты нагрузок! "));
+}
+
+void accept_problem(ParameterField (&fields)[parameter_count], int16_t& current_field,
+                    analysis::BeamProblem& problem, const DisplaySettings& settings) {
+  problem.beam_type = analysis::normalised_beam_type(problem.beam_type);
+  for (;;) {
+    const int16_t unreadable = apply_value_texts(fields, problem);
+    if (unreadable == 0 &&
+        analysis::check_problem(problem, settings.grid_intervals) == analysis::ProblemRule::none)
+      return;
+    show_input_error(settings.beam_y);
+    // A text that is no number: the user resumes where it stands.
+    if (unreadable != 0) current_field = unreadable;
+    run_field_editor(fields, current_field, settings);
+  }
 }
 
 }  // namespace control

@@ -71,19 +71,16 @@ std::string length_label(float length_m) {
 }  // namespace
 
 void draw_beam_scheme(int16_t beam_x, int16_t beam_y, int16_t grid_intervals, float length_m,
-                      int16_t& beam_type, int16_t beam_colour, int16_t dimension_colour,
+                      int16_t beam_type, int16_t beam_colour, int16_t dimension_colour,
                       int16_t dimension_text_colour) {
   const int x = beam_x, y = beam_y, n = grid_intervals;
   const int right = x + n;
   platform::set_draw_colour(beam_colour);
-  if (beam_type != analysis::cantilever && beam_type != analysis::simply_supported) {
-    beam_type = analysis::cantilever;
-  }
   for (int d = -1; d <= 1; ++d) segment(x, y + d, right, y + d);
-  if (beam_type == analysis::cantilever) {
-    draw_clamp(x, y);
-  } else {
+  if (beam_type == analysis::simply_supported) {
     draw_simple_supports(x, right, y);
+  } else {
+    draw_clamp(x, y);
   }
   platform::set_draw_colour(dimension_colour);
   draw_dimension_line(x, right, y);

@@ -6,10 +6,10 @@
 
 namespace drawing {
 
-// beam_type other than 1 or 2 becomes 1 in the caller's variable first.
+// Any beam_type but 2 (simply supported) draws a cantilever.
 // Leaves dimension_colour and dimension_text_colour current.
 void draw_beam_scheme(int16_t beam_x, int16_t beam_y, int16_t grid_intervals, float length_m,
-                      int16_t& beam_type, int16_t beam_colour, int16_t dimension_colour,
+                      int16_t beam_type, int16_t beam_colour, int16_t dimension_colour,
                       int16_t dimension_text_colour);
 
 }  // namespace drawing

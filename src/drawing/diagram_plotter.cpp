@@ -1,17 +1,17 @@
 // One internal-force diagram: title letter, base line, one curve pixel per
 // grid point with hatching ordinates, and value labels with their ordinates
-// at the special points. Which points get a label, and with what text, is
-// decided by the same rule `vergo analyze` prints.
+// at the special points. Which points get a label, and with what number, the
+// analysis decides; `vergo analyze` prints the same decisions.
 #include "drawing/diagram_plotter.h"
 
 #include <cmath>
 #include <string>
 
-#include "analysis/diagram_labels.h"
 #include "platform/console.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/session.h"
+#include "widgets/diagram_label_text.h"
 
 namespace drawing {
 namespace {
@@ -73,69 +73,64 @@ float largest_magnitude(const float* values, int16_t point_count) {
 }
 
 void draw_curve(const float* values, int16_t origin_x, int16_t base_y, int16_t point_count,
-                float max_magnitude, int16_t curve_colour, int16_t hatch_colour,
-                int16_t hatch_step) {
+                float max_magnitude, const DiagramStyle& style) {
   const bool hatched = max_magnitude > 0.0f;  // no hatching of an all-zero diagram
   int16_t counter = 0;
   for (int i = 1; i <= point_count; ++i) {
     const int16_t y = value_row(base_y, values[i - 1], max_magnitude);
     ++counter;
-    if (counter == hatch_step) {
+    if (counter == style.hatch_step) {
       if (hatched) {
-        platform::set_draw_colour(hatch_colour);
+        platform::set_draw_colour(style.hatch_colour);
         vertical(origin_x + i, base_y, y);
       }
       counter = 0;
     }
-    platform::set_draw_colour(curve_colour);
+    platform::set_draw_colour(style.curve_colour);
     platform::set_pixel(static_cast<int16_t>(origin_x + i), y);
   }
 }
 
 // An ordinary label ends at its ordinate; the one right of a jump starts there.
 void draw_label(const analysis::DiagramLabel& label, int16_t origin_x, int16_t base_y,
-                float max_magnitude, int16_t curve_colour, int16_t label_colour) {
+                float max_magnitude, const DiagramStyle& style) {
   const int column = origin_x + label.index;
   const int16_t y = value_row(base_y, label.value, max_magnitude);
-  platform::set_draw_colour(curve_colour);
+  platform::set_draw_colour(style.curve_colour);
   vertical(column, base_y, y);
   const int side = label.value >= 0.0L ? 1 : -1;
   const int factor = label.right_aligned ? 1 : 0;
-  const int n = static_cast<int>(label.text.size());
-  platform::set_draw_colour(label_colour);
+  const std::string text = widgets::diagram_label_text(label.shown);
+  const int n = static_cast<int>(text.size());
+  platform::set_draw_colour(style.label_colour);
   platform::move_to(static_cast<int16_t>(column - label_char_width * n * factor),
                     static_cast<int16_t>(y - 7 * side - 5));
-  platform::put_font_text(label.text);
+  platform::put_font_text(text);
 }
 
 }  // namespace
 
-void plot_diagram(const float* values, int16_t origin_x, int16_t base_y, int16_t point_count,
-                  const int16_t* special_points, int16_t special_count, std::string_view title,
-                  float jump, int16_t title_colour, int16_t axis_colour, int16_t curve_colour,
-                  int16_t hatch_colour, int16_t hatch_step, int16_t value_label_colour) {
+void plot_diagram(const float* values, int16_t point_count,
+                  const std::vector<analysis::DiagramLabel>& labels, int16_t origin_x,
+                  int16_t base_y, std::string_view title, const DiagramStyle& style) {
   register_fonts_or_stop();
 
-  platform::set_draw_colour(title_colour);
+  platform::set_draw_colour(style.title_colour);
   platform::move_to(static_cast<int16_t>(origin_x + title_dx),
                     static_cast<int16_t>(base_y + title_dy));
   select_padded_font(title_font);
   platform::put_font_text(title.substr(0, 1));
 
-  platform::set_draw_colour(axis_colour);
+  platform::set_draw_colour(style.axis_colour);
   platform::move_to(origin_x, base_y);
   platform::line_to(static_cast<int16_t>(origin_x + point_count), base_y);
 
   const float max_magnitude = largest_magnitude(values, point_count);
-  draw_curve(values, origin_x, base_y, point_count, max_magnitude, curve_colour, hatch_colour,
-             hatch_step);
+  draw_curve(values, origin_x, base_y, point_count, max_magnitude, style);
 
   select_padded_font(label_font);
-  const int16_t label_sign = (!title.empty() && title[0] == 'M') ? -1 : 1;
-  const std::vector<analysis::DiagramLabel> labels = analysis::decide_diagram_labels(
-      values, point_count, special_points, special_count, jump, label_sign);
   for (const analysis::DiagramLabel& label : labels) {
-    draw_label(label, origin_x, base_y, max_magnitude, curve_colour, value_label_colour);
+    draw_label(label, origin_x, base_y, max_magnitude, style);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/beam_problem.h"
 #include "drawing/beam_scheme.h"
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
@@ -28,17 +29,14 @@ constexpr size_t menu_item_width = 30;
 constexpr char arrow_right = 26;  // arrows in the screen font
 constexpr char arrow_left = 27;
 
-// The last answer, kept for the whole run: a screen without a question returns it.
-float answer_holder = 0.0f;
 
 void draw_both_schemes() {
   const int16_t y = 150, n = 220, beam_colour = 14, dimension_colour = 8;
   const float no_length = -1.0f;
-  int16_t cantilever = 1, simply_supported = 2;
-  draw_beam_scheme(51, y, n, no_length, cantilever, beam_colour, dimension_colour,
+  draw_beam_scheme(51, y, n, no_length, analysis::cantilever, beam_colour, dimension_colour,
                    dimension_colour);
-  draw_beam_scheme(371, y, n, no_length, simply_supported, beam_colour, dimension_colour,
-                   dimension_colour);
+  draw_beam_scheme(371, y, n, no_length, analysis::simply_supported, beam_colour,
+                   dimension_colour, dimension_colour);
 }
 
 void put_question() {
@@ -103,7 +101,8 @@ void show_title_screen() {
   widgets::put_text_at(13, 23, platform::cp866("       В ОДНОПРОЛЕТНОЙ БАЛКЕ        "), 1);
 }
 
-int16_t select_beam_type(int16_t type_screen_mode, int16_t type_menu_highlight_colour) {
+int16_t select_beam_type(float& answer_holder, int16_t type_screen_mode,
+                         int16_t type_menu_highlight_colour) {
   platform::set_draw_colour(type_fill_colour);
   platform::draw_rectangle(platform::shape_filled, 0, 0, platform::screen_width,
                            platform::screen_height);
@@ -117,7 +116,5 @@ int16_t select_beam_type(int16_t type_screen_mode, int16_t type_menu_highlight_c
   }
   return holder_as_type(answer_holder);
 }
-
-void forget_beam_type_answer() { answer_holder = 0.0f; }
 
 }  // namespace drawing

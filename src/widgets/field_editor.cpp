@@ -4,6 +4,7 @@
 
 #include "platform/screen.h"
 #include "widgets/number_text.h"
+#include "widgets/shift_text.h"
 #include "widgets/text_boxes.h"
 
 namespace widgets {

@@ -9,10 +9,6 @@
 
 namespace widgets {
 
-// Moves characters by one place (step 1: left, step -1: right) over
-// first..last, 1-based, and puts the fill mark in position last + step.
-void shift_text(std::string& text, int16_t first, int16_t last, int16_t step);
-
 // Edits `text` (width characters) at (row, column). Returns Enter, Esc, Up or
 // Down. Leaves edit_text_colour current and the cursor hidden.
 platform::KeyCode edit_field(std::string& text, int16_t row, int16_t column, int16_t width,

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "widgets/exact_decimal.h"
-#include "widgets/field_editor.h"
+#include "widgets/shift_text.h"
 
 namespace widgets {
 

@@ -1,8 +1,9 @@
 // Moving the characters of a fixed-width text by one place. The field editor
 // deletes and opens places with it; the number formatters drop leading blanks.
+#include "widgets/shift_text.h"
+
 #include <cstddef>
 
-#include "widgets/field_editor.h"
 #include "widgets/number_text.h"
 
 namespace widgets {

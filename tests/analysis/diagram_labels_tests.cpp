@@ -5,13 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "analysis/beam_analysis.h"
 #include "analysis/diagram_labels.h"
-#include "analysis/force_diagrams.h"
+#include "widgets/diagram_label_text.h"
 
 namespace {
 
 using analysis::DiagramLabel;
 using analysis::BeamProblem;
+
+std::string text_of(const DiagramLabel& label) { return widgets::diagram_label_text(label.shown); }
+
+analysis::SpecialPoints points_of(std::initializer_list<int16_t> indices) {
+  analysis::SpecialPoints points;
+  for (int16_t k : indices) points.index[points.count++] = k;
+  return points;
+}
 
 struct Expected {
   int16_t position, index;
@@ -24,7 +33,7 @@ void expect_labels(const std::vector<DiagramLabel>& got, const std::vector<Expec
   for (std::size_t i = 0; i < want.size(); ++i) {
     EXPECT_EQ(got[i].list_position, want[i].position) << i;
     EXPECT_EQ(got[i].index, want[i].index) << i;
-    EXPECT_EQ(got[i].text, want[i].text) << i;
+    EXPECT_EQ(text_of(got[i]), want[i].text) << i;
     EXPECT_EQ(got[i].right_aligned, want[i].right_aligned) << i;
   }
 }
@@ -33,22 +42,14 @@ struct Labels {
   std::vector<DiagramLabel> shear, moment;
 };
 
-// As the diagrams view hands the lists over: Q with jump P, then the
-// completed moment list with jump -M0.
+// As the analysis decides them for the diagrams view: Q with jump P, M
+// with jump -M0.
 Labels label_default_problem(int16_t type) {
   BeamProblem p;
   p.beam_type = type;
-  analysis::ForceDiagrams d;
-  analysis::compute_load_grid_indices(p, 600, d);
-  analysis::compute_force_diagrams(p, 600, d);
-  Labels l;
-  l.shear = analysis::decide_diagram_labels(d.shear, 601, d.special_points,
-                                            d.special_count_shear, p.force_kn, 1);
-  analysis::complete_moment_list(p, d);
-  l.moment = analysis::decide_diagram_labels(d.moment, 601, d.special_points,
-                                             d.special_count_moment,
-                                             static_cast<float>(-p.moment_knm), -1);
-  return l;
+  analysis::BeamAnalysis a;
+  analysis::analyse_beam(p, 600, a);
+  return {a.shear_labels, a.moment_labels};
 }
 
 TEST(DiagramLabels, DefaultProblemSimplySupported) {
@@ -101,14 +102,13 @@ TEST(DiagramLabels, ThresholdAndTextForms) {
   };
   for (const Case& c : cases) {
     const float values[2] = {c.value, 0.0f};
-    const int16_t points[1] = {0};
-    const auto got = analysis::decide_diagram_labels(values, 2, points, 1, 0.0f, 1);
+    const auto got = analysis::decide_diagram_labels(values, 2, points_of({0}), 0.0f, 1);
     if (!c.text) {
       EXPECT_TRUE(got.empty()) << c.value;
       continue;
     }
     ASSERT_EQ(got.size(), 1u) << c.value;
-    EXPECT_EQ(got[0].text, c.text) << c.value;
+    EXPECT_EQ(text_of(got[0]), c.text) << c.value;
   }
 }
 
@@ -116,15 +116,15 @@ TEST(DiagramLabels, ThresholdAndTextForms) {
 // the moment diagram shows negated numbers.
 TEST(DiagramLabels, JumpEntryAndSign) {
   const float values[3] = {5.0f, 5.0f, 2.0f};
-  const int16_t points[3] = {0, 1, 2};
-  const auto q = analysis::decide_diagram_labels(values, 3, points, 3, 8.0f, 1);
+  const analysis::SpecialPoints points = points_of({0, 1, 2});
+  const auto q = analysis::decide_diagram_labels(values, 3, points, 8.0f, 1);
   ASSERT_EQ(q.size(), 3u);
   EXPECT_FLOAT_EQ(q[2].value, -3.0f);  // values_2 - 8
-  EXPECT_EQ(q[2].text, "-3.0");
+  EXPECT_EQ(text_of(q[2]), "-3.0");
   EXPECT_FALSE(q[2].right_aligned);
-  const auto m = analysis::decide_diagram_labels(values, 3, points, 3, 0.0f, -1);
+  const auto m = analysis::decide_diagram_labels(values, 3, points, 0.0f, -1);
   ASSERT_EQ(m.size(), 3u);
-  EXPECT_EQ(m[2].text, "-2.0");
+  EXPECT_EQ(text_of(m[2]), "-2.0");
   EXPECT_FLOAT_EQ(m[2].value, 2.0f);
   EXPECT_TRUE(m[2].right_aligned);  // no jump: labelled like the others
 }
@@ -133,12 +133,11 @@ TEST(DiagramLabels, JumpEntryAndSign) {
 // other working value of the plotter: 0.3f + 1000 needs more bits than a float.
 TEST(DiagramLabels, JumpValueKeepsExtendedPrecision) {
   const float values[2] = {0.3f, 0.0f};
-  const int16_t points[1] = {1};
-  const auto q = analysis::decide_diagram_labels(values, 2, points, 1, -1000.0f, 1);
+  const auto q = analysis::decide_diagram_labels(values, 2, points_of({1}), -1000.0f, 1);
   ASSERT_EQ(q.size(), 1u);
   EXPECT_EQ(q[0].value, static_cast<long double>(0.3f) + 1000.0L);
   EXPECT_EQ(q[0].shown, 1000.3f);
-  EXPECT_EQ(q[0].text, "1000.3");
+  EXPECT_EQ(text_of(q[0]), "1000.3");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "analysis/beam_analysis.h"
 #include "analysis/force_diagrams.h"
 
 namespace {
@@ -13,24 +14,22 @@ using analysis::BeamProblem;
 
 struct Analysed {
   BeamProblem problem;
-  ForceDiagrams d;
+  analysis::BeamAnalysis a;
+  const ForceDiagrams& d = a.diagrams;
+  const analysis::GridIndices& k = a.indices;
 };
 
 Analysed analyse(BeamProblem p, int16_t n) {
   Analysed run{p, {}};
-  analysis::compute_load_grid_indices(run.problem, n, run.d);
-  analysis::compute_force_diagrams(run.problem, n, run.d);
+  analysis::analyse_beam(run.problem, n, run.a);
   return run;
 }
 
-std::vector<int16_t> shear_list(const ForceDiagrams& d) {
-  return {d.special_points, d.special_points + d.special_count_shear};
+std::vector<int16_t> list_of(const analysis::SpecialPoints& points) {
+  return {points.index, points.index + points.count};
 }
-
-std::vector<int16_t> moment_list(const BeamProblem& p, ForceDiagrams d) {
-  analysis::complete_moment_list(p, d);
-  return {d.special_points, d.special_points + d.special_count_moment};
-}
+std::vector<int16_t> shear_list(const ForceDiagrams& d) { return list_of(d.shear_points); }
+std::vector<int16_t> moment_list(const ForceDiagrams& d) { return list_of(d.moment_points); }
 
 BeamProblem with_type(int16_t type) {
   BeamProblem p;
@@ -41,10 +40,11 @@ BeamProblem with_type(int16_t type) {
 TEST(ForceDiagrams, DefaultProblemSimplySupported) {
   const Analysed r = analyse(with_type(analysis::simply_supported), 600);
   const ForceDiagrams& d = r.d;
-  EXPECT_EQ(d.force_index, 500);
-  EXPECT_EQ(d.moment_index, 600);
-  EXPECT_EQ(d.load_start_index, 0);
-  EXPECT_EQ(d.load_end_index, 400);
+  const analysis::GridIndices& k = r.k;
+  EXPECT_EQ(k.force, 500);
+  EXPECT_EQ(k.moment, 600);
+  EXPECT_EQ(k.load_start, 0);
+  EXPECT_EQ(k.load_end, 400);
   EXPECT_NEAR(d.reaction, 23.3333, 1e-4);
   EXPECT_NEAR(d.shear[0], 36.6667, 1e-4);
   for (int k : {400, 450, 500}) EXPECT_NEAR(d.shear[k], -3.3333, 1e-4) << k;
@@ -54,7 +54,7 @@ TEST(ForceDiagrams, DefaultProblemSimplySupported) {
   EXPECT_NEAR(d.moment[500], -63.3333, 1e-4);
   EXPECT_NEAR(d.moment[600], -40.0, 1e-4);
   EXPECT_EQ(shear_list(d), (std::vector<int16_t>{0, 600, 0, 400, 600, 500, 501}));
-  EXPECT_EQ(moment_list(r.problem, d), (std::vector<int16_t>{0, 600, 0, 400, 600, 500, 601}));
+  EXPECT_EQ(moment_list(d), (std::vector<int16_t>{0, 600, 0, 400, 600, 500, 601}));
 }
 
 // Every step rounds to float where it stores: R is 23.333334 before it is
@@ -81,6 +81,7 @@ TEST(ForceDiagrams, EveryStoreRoundsToFloat) {
 TEST(ForceDiagrams, DefaultProblemCantilever) {
   const Analysed r = analyse(with_type(analysis::cantilever), 600);
   const ForceDiagrams& d = r.d;
+  const analysis::GridIndices& k = r.k;
   EXPECT_EQ(d.reaction, 0.0f);
   EXPECT_FLOAT_EQ(d.shear[0], 60.0f);
   for (int k : {400, 450, 500}) EXPECT_FLOAT_EQ(d.shear[k], 20.0f) << k;
@@ -88,8 +89,8 @@ TEST(ForceDiagrams, DefaultProblemCantilever) {
   EXPECT_NEAR(d.moment[0], 140.0, 1e-4);
   EXPECT_NEAR(d.moment[400], -20.0, 1e-4);
   for (int k : {500, 550, 600}) EXPECT_NEAR(d.moment[k], -40.0, 1e-4) << k;
-  EXPECT_EQ(d.special_count_shear, 7);
-  EXPECT_EQ(d.special_count_moment, 7);
+  EXPECT_EQ(d.shear_points.count, 7);
+  EXPECT_EQ(d.moment_points.count, 7);
 }
 
 // The store of every value as float must not leave a residue in Q: R is P
@@ -100,7 +101,7 @@ TEST(ForceDiagrams, LoneForceOnRightSupportLeavesNoShear) {
   p.load_kn_per_m = 0;
   p.moment_knm = 0;
   const Analysed r = analyse(p, 600);
-  EXPECT_EQ(r.d.force_index, 600);
+  EXPECT_EQ(r.k.force, 600);
   EXPECT_EQ(r.d.reaction, 20.0f);
   for (int i = 0; i <= 600; ++i) {
     ASSERT_EQ(r.d.shear[i], 0.0f) << i;
@@ -115,7 +116,7 @@ TEST(ForceDiagrams, ForceAtLeftEndRaisesFirstPointOnly) {
   p.load_kn_per_m = 0;
   p.moment_knm = 0;
   const Analysed r = analyse(p, 60);
-  EXPECT_EQ(r.d.force_index, 0);
+  EXPECT_EQ(r.k.force, 0);
   EXPECT_FLOAT_EQ(r.d.shear[0], 20.0f);
   EXPECT_FLOAT_EQ(r.d.shear[1], 0.0f);
 }
@@ -128,7 +129,7 @@ TEST(ForceDiagrams, IndexTruncatesTowardZero) {
   p.load_kn_per_m = 0;
   p.moment_knm = 0;
   const Analysed r = analyse(p, 100);
-  EXPECT_EQ(r.d.force_index, 99);
+  EXPECT_EQ(r.k.force, 99);
   EXPECT_FLOAT_EQ(r.d.shear[99], 20.0f);
   EXPECT_FLOAT_EQ(r.d.shear[100], 0.0f);
 }
@@ -140,8 +141,8 @@ TEST(ForceDiagrams, DistributedLoadOfZeroLength) {
   p.moment_knm = 0;
   p.load_start_m = p.load_end_m = 2.0f;
   const Analysed r = analyse(p, 4);
-  EXPECT_EQ(r.d.load_start_index, 2);
-  EXPECT_EQ(r.d.load_end_index, 2);
+  EXPECT_EQ(r.k.load_start, 2);
+  EXPECT_EQ(r.k.load_end, 2);
   for (int i = 0; i <= 4; ++i) EXPECT_EQ(r.d.shear[i], 0.0f);
   EXPECT_EQ(shear_list(r.d), (std::vector<int16_t>{0, 4, 2, 2}));
 }
@@ -156,8 +157,8 @@ TEST(ForceDiagrams, DistributedLoadInsideOneInterval) {
   p.load_start_m = 1.25f;
   p.load_end_m = 1.75f;
   const Analysed r = analyse(p, 4);
-  ASSERT_EQ(r.d.load_start_index, 1);
-  ASSERT_EQ(r.d.load_end_index, 1);
+  ASSERT_EQ(r.k.load_start, 1);
+  ASSERT_EQ(r.k.load_end, 1);
   EXPECT_FLOAT_EQ(r.d.shear[0], 5.0f);
   EXPECT_FLOAT_EQ(r.d.shear[1], 5.0f);
   EXPECT_FLOAT_EQ(r.d.moment[0], 7.5f);  // 5 kN at lever 1.5
@@ -184,7 +185,7 @@ TEST(ForceDiagrams, SpecialListsFollowTheLoadsPresent) {
     p.force_kn = c.force, p.load_kn_per_m = c.load, p.moment_knm = c.couple;
     const Analysed r = analyse(p, 600);
     EXPECT_EQ(shear_list(r.d), c.shear) << c.force << " " << c.load << " " << c.couple;
-    EXPECT_EQ(moment_list(p, r.d), c.moment) << c.force << " " << c.load << " " << c.couple;
+    EXPECT_EQ(moment_list(r.d), c.moment) << c.force << " " << c.load << " " << c.couple;
   }
 }
 
@@ -196,15 +197,14 @@ TEST(ForceDiagrams, IndicesOfUncheckedPositionsAreDefined) {
   p.force_x_m = 1e9f;
   p.moment_knm = 0;
   p.moment_x_m = -1e9f;
-  ForceDiagrams d;
-  analysis::compute_load_grid_indices(p, 600, d);
-  EXPECT_EQ(d.force_index, 32767);
-  EXPECT_EQ(d.moment_index, -32768);
+  analysis::GridIndices k = analysis::load_grid_indices(p, 600);
+  EXPECT_EQ(k.force, 32767);
+  EXPECT_EQ(k.moment, -32768);
   p.length_m = 0.0f;
   p.load_start_m = 0.0f;
-  analysis::compute_load_grid_indices(p, 600, d);
-  EXPECT_EQ(d.load_start_index, 0);  // (600 / 0) * 0 is NaN
-  EXPECT_EQ(d.load_end_index, 32767);
+  k = analysis::load_grid_indices(p, 600);
+  EXPECT_EQ(k.load_start, 0);  // (600 / 0) * 0 is NaN
+  EXPECT_EQ(k.load_end, 32767);
 }
 
 }  // namespace

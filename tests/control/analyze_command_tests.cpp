@@ -72,44 +72,47 @@ TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
   }
 }
 
-// The same verdicts as the parameter screen, with the rule that was broken.
-TEST(AnalyzeCheck, RefusesAsTheParameterScreenDoes) {
+// Each rule the problem check names, in words with the numbers that break it.
+TEST(AnalyzeCheck, SaysWhichRuleTheProblemBreaks) {
+  using Rule = analysis::ProblemRule;
   struct Case {
     BeamProblem problem;  // the default problem with one or two changes
-    const char* rule;     // "" when accepted
+    Rule rule;
+    const char* text;
   };
   const Case cases[] = {
-      {{}, ""},
-      {{.length_m = 0.0f}, "the length 0 m is not above 0"},
-      {{.force_x_m = 6.5f}, "the force's point 6.5 m lies outside the beam (0 ... 6 m)"},
-      {{.force_kn = 0, .force_x_m = -9.0f}, ""},
-      {{.force_x_m = 0.0f}, ""},
-      {{.moment_x_m = -0.5f}, "the moment's point -0.5 m lies outside the beam (0 ... 6 m)"},
-      {{.load_start_m = -1.0f}, "the distributed load starts at -1 m, left of the beam"},
-      {{.load_end_m = 6.25f}, "the distributed load ends at 6.25 m, past the beam's end at 6 m"},
-      {{.load_start_m = 4.0f, .load_end_m = 3.0f},
+      {{}, Rule::none, ""},
+      {{.length_m = 0.0f}, Rule::length_not_positive, "the length 0 m is not above 0"},
+      {{.force_x_m = 6.5f}, Rule::force_off_beam,
+       "the force's point 6.5 m lies outside the beam (0 ... 6 m)"},
+      {{.moment_x_m = -0.5f}, Rule::moment_off_beam,
+       "the moment's point -0.5 m lies outside the beam (0 ... 6 m)"},
+      {{.load_start_m = -1.0f}, Rule::load_starts_left,
+       "the distributed load starts at -1 m, left of the beam"},
+      {{.load_end_m = 6.25f}, Rule::load_ends_past,
+       "the distributed load ends at 6.25 m, past the beam's end at 6 m"},
+      {{.load_start_m = 4.0f, .load_end_m = 3.0f}, Rule::load_starts_after_end,
        "the distributed load starts at 4 m, after its end at 3 m"},
-      {{.load_start_m = 3.0f, .load_end_m = 3.0f}, ""},
-      {{.force_kn = -20}, ""},
-      {{.load_kn_per_m = 0, .load_start_m = 9.0f}, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(control::refused_rule(c.problem, 600), c.rule);
-    EXPECT_EQ(control::validate_problem(c.problem, 600), std::string(c.rule).empty()) << c.rule;
+    EXPECT_EQ(analysis::check_problem(c.problem, 600), c.rule) << c.text;
+    EXPECT_EQ(control::refusal_text(c.problem, c.rule), c.text);
   }
+  EXPECT_EQ(control::refusal_text(BeamProblem{}, Rule::no_grid),
+            "the grid needs at least 1 interval");
 }
 
 TEST(AnalyzeReport, JsonOfTheDefaultProblemReadsBackExactly) {
   BeamProblem p;
   p.beam_type = analysis::simply_supported;
-  control::AnalyzeResult r;
-  control::analyse_problem(p, 600, r);
+  control::AnalyzeResult r{p, {}};
+  analysis::analyse_beam(p, 600, r.analysis);
   const auto j = nlohmann::json::parse(control::json_report(r, true));
   EXPECT_EQ(j["beam_type"], 2);
   EXPECT_EQ(j["grid_intervals"], 600);
   EXPECT_EQ(j["indices"]["force"], 500);
   EXPECT_EQ(j["indices"]["load_end"], 400);
-  EXPECT_EQ(static_cast<float>(j["reaction_kn"].get<double>()), r.diagrams.reaction);
+  EXPECT_EQ(static_cast<float>(j["reaction_kn"].get<double>()), r.analysis.diagrams.reaction);
   ASSERT_EQ(j["shear_labels"].size(), 7u);
   EXPECT_EQ(j["shear_labels"][6]["index"], 501);
   EXPECT_EQ(j["shear_labels"][6]["text"], "-23.3");
@@ -119,15 +122,15 @@ TEST(AnalyzeReport, JsonOfTheDefaultProblemReadsBackExactly) {
   EXPECT_GT(j["moment_labels"][1]["value"].get<double>(), 0.0);  // the number shown
   ASSERT_EQ(j["points"].size(), 601u);
   for (int k : {0, 400, 501, 600}) {
-    EXPECT_EQ(static_cast<float>(j["points"][k]["shear_kn"].get<double>()), r.diagrams.shear[k]);
+    EXPECT_EQ(static_cast<float>(j["points"][k]["shear_kn"].get<double>()), r.analysis.diagrams.shear[k]);
     EXPECT_EQ(static_cast<float>(j["points"][k]["moment_knm"].get<double>()),
-              r.diagrams.moment[k]);  // stored sign
+              r.analysis.diagrams.moment[k]);  // stored sign
   }
 }
 
 TEST(AnalyzeReport, TextListsTheLabelsAsDrawn) {
-  control::AnalyzeResult r;
-  control::analyse_problem(BeamProblem{}, 600, r);
+  control::AnalyzeResult r{BeamProblem{}, {}};
+  analysis::analyse_beam(r.problem, 600, r.analysis);
   const std::string text = control::text_report(r, false);
   EXPECT_NE(text.find("reaction at x = L: 0 kN"), std::string::npos) << text;
   EXPECT_NE(text.find("grid indices: force 500, moment 600, load start 0, load end 400"),

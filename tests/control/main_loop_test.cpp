@@ -6,7 +6,11 @@
 #include <cstring>
 
 #include "analysis/force_diagrams.h"
+#include "analysis/problem_check.h"
 #include "control/main_loop.h"
+#include "control/main_menu.h"
+#include "control/parameter_screen.h"
+#include "control/scene.h"
 #include "control_test_support.h"
 #include "drawing/beam_scheme.h"
 #include "drawing/load_symbols.h"
@@ -132,26 +136,25 @@ std::vector<uint8_t> expected_scene(const control::ProgramState& state) {
   start_session({});
   const control::DisplaySettings& s = state.settings;
   analysis::BeamProblem problem = state.problem;
-  analysis::ForceDiagrams diagrams;
   platform::set_draw_colour(3);
   platform::draw_rectangle(platform::shape_filled, 0, 43, 640, 195);
   platform::draw_rectangle(platform::shape_filled, 0, 196, 330, 350);
   drawing::draw_beam_scheme(s.beam_x, s.beam_y, s.grid_intervals, problem.length_m,
                             problem.beam_type, s.beam_colour, s.dimension_colour,
                             s.dimension_text_colour);
-  analysis::compute_load_grid_indices(problem, s.grid_intervals, diagrams);
+  const analysis::GridIndices k = analysis::load_grid_indices(problem, s.grid_intervals);
   if (problem.load_kn_per_m != 0) {
-    drawing::draw_distributed_load(s.beam_x + diagrams.load_start_index,
-                                   s.beam_x + diagrams.load_end_index, s.beam_y,
+    drawing::draw_distributed_load(s.beam_x + k.load_start,
+                                   s.beam_x + k.load_end, s.beam_y,
                                    problem.load_kn_per_m, s.distributed_load_colour,
                                    s.distributed_load_text_colour);
   }
   if (problem.force_kn != 0) {
-    drawing::draw_force(s.beam_x + diagrams.force_index, s.beam_y, problem.force_kn,
+    drawing::draw_force(s.beam_x + k.force, s.beam_y, problem.force_kn,
                         s.force_colour, s.force_text_colour);
   }
   if (problem.moment_knm != 0) {
-    drawing::draw_moment(s.beam_x + diagrams.moment_index, s.beam_y, problem.moment_knm,
+    drawing::draw_moment(s.beam_x + k.moment, s.beam_y, problem.moment_knm,
                          s.moment_colour, s.moment_text_colour);
   }
   const auto& pixels = platform::screen().pixels;
@@ -176,7 +179,7 @@ TEST(DrawScene, DrawsLoadThenForceThenMomentAndNoSymbolForAZeroLoad) {
                      1.0f, 2.0f, c.moment_knm, 2.0f};
     const auto expected = expected_scene(state);
     start_session({});
-    control::draw_scene(state);
+    control::draw_scene(state.problem, state.settings);
     const auto& pixels = platform::screen().pixels;
     EXPECT_TRUE(std::memcmp(expected.data(), &pixels[0][0], expected.size()) == 0);
   }
@@ -188,7 +191,7 @@ TEST(DrawScene, LeavesTheParameterListCornerAlone) {
   start_session({});
   platform::set_draw_colour(5);
   platform::draw_rectangle(platform::shape_filled, 0, 0, 639, 349);
-  control::draw_scene(state);
+  control::draw_scene(state.problem, state.settings);
   EXPECT_EQ(pixel(331, 196), 5);
   EXPECT_EQ(pixel(639, 349), 5);
   EXPECT_EQ(pixel(330, 349), 3);
@@ -227,27 +230,30 @@ TEST(AcceptProblem, KeepsTheUserInTheEditorWithTheBoxUntilAccepted) {
     prepare_state(state);
     state.fields[c.field - 1].value_text = value_text(c.text);
     state.current_field = c.current_field;
-    control::accept_problem(state);
+    control::accept_problem(state.fields, state.current_field, state.problem, state.settings);
     EXPECT_EQ(readable(state.fields[c.field - 1].value_text), c.repaired);
-    EXPECT_TRUE(control::validate_problem(state.problem, state.settings.grid_intervals));
+    EXPECT_EQ(analysis::check_problem(state.problem, state.settings.grid_intervals),
+              analysis::ProblemRule::none);
     const int16_t box_top = state.settings.beam_y - 50;
     EXPECT_EQ(pixel(70, box_top), 4);
     EXPECT_EQ(pixel(570, box_top), 4);
     EXPECT_EQ(cells_text(6, 27, 27), " ОШИБКА В ИСХОДНЫХ ДАННЫХ: ");
 
-    control::draw_scene(state);  // the accepted problem paints the box over
+    control::draw_scene(state.problem, state.settings);  // the accepted problem paints the box over
     EXPECT_EQ(pixel(70, box_top), 3);
     EXPECT_EQ(pixel(570, box_top), 3);
   }
 }
 
-TEST(AcceptProblem, AnAcceptedProblemPutsUpNoBox) {
+TEST(AcceptProblem, AnAcceptedProblemPutsUpNoBoxAndHasTypeOneOrTwo) {
   start_session({});
   control::ProgramState state;
   prepare_state(state);
-  control::accept_problem(state);
+  state.problem.beam_type = 5;  // a typed answer: anything but 2 is a cantilever
+  control::accept_problem(state.fields, state.current_field, state.problem, state.settings);
   EXPECT_EQ(pixel(70, state.settings.beam_y - 50), 0);
   EXPECT_EQ(state.problem.force_x_m, 5.0f);
+  EXPECT_EQ(state.problem.beam_type, analysis::cantilever);
 }
 
 TEST(StartUp, AnArrowKeyEndsTheWaitAndNothingOfItReachesTheBeamType) {

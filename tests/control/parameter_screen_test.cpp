@@ -1,10 +1,12 @@
 // The parameter list: its labels and values on the screen, the field walk of
-// the editor, reading the texts into the problem, the checks, the error box.
+// the editor, reading the texts into the problem, the error box.
 #include <gtest/gtest.h>
 
 #include <limits>
 
 #include "control/main_loop.h"
+#include "control/parameter_screen.h"
+#include "control/value_texts.h"
 #include "control_test_support.h"
 #include "platform/keyboard.h"
 
@@ -139,51 +141,6 @@ TEST(ApplyValueTexts, ReadsEveryTextAndNamesTheFirstThatIsNoNumber) {
   EXPECT_EQ(control::apply_value_texts(state.fields, problem), 0);
   EXPECT_EQ(problem.load_kn_per_m, 7);
   EXPECT_EQ(problem.load_end_m, 10.0f);
-}
-
-struct CheckCase {
-  const char* name;
-  bool accepted;
-  float length_m;
-  int16_t force_kn;
-  float force_x_m;
-  int16_t load_kn_per_m;
-  float load_start_m;
-  float load_end_m;
-  int16_t moment_knm;
-  float moment_x_m;
-};
-
-TEST(ValidateProblem, RefusesLoadsOffTheBeamWithTheEndsAllowed) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  const CheckCase cases[] = {
-      {"the default problem", true, 6.0f, 20, 5.0f, 10, 0.0f, 4.0f, 40, 6.0f},
-      {"force at 0 and moment at L", true, 6.0f, 20, 0.0f, 0, 0.0f, 0.0f, 40, 6.0f},
-      {"force at L", true, 6.0f, 20, 6.0f, 0, 0.0f, 0.0f, 0, 0.0f},
-      {"load over the whole beam", true, 6.0f, 0, 0.0f, 10, 0.0f, 6.0f, 0, 0.0f},
-      {"load with start = end", true, 6.0f, 0, 0.0f, 10, 3.0f, 3.0f, 0, 0.0f},
-      {"negative loads", true, 6.0f, -20, 1.0f, -10, 1.0f, 2.0f, -40, 3.0f},
-      {"zero force anywhere", true, 6.0f, 0, 99.0f, 0, -5.0f, -9.0f, 0, -1.0f},
-      {"force past L", false, 6.0f, 20, 6.1f, 0, 0.0f, 0.0f, 0, 0.0f},
-      {"force before 0", false, 6.0f, 20, -0.1f, 0, 0.0f, 0.0f, 0, 0.0f},
-      {"moment past L", false, 6.0f, 0, 0.0f, 0, 0.0f, 0.0f, 40, 6.5f},
-      {"moment before 0", false, 6.0f, 0, 0.0f, 0, 0.0f, 0.0f, -40, -1.0f},
-      {"load start before 0", false, 6.0f, 0, 0.0f, 10, -0.5f, 2.0f, 0, 0.0f},
-      {"load end past L", false, 6.0f, 0, 0.0f, 10, 1.0f, 6.5f, 0, 0.0f},
-      {"load start past end", false, 6.0f, 0, 0.0f, 10, 4.0f, 3.0f, 0, 0.0f},
-      {"zero length", false, 0.0f, 20, 0.0f, 0, 0.0f, 0.0f, 0, 0.0f},
-      {"negative length, no loads", false, -6.0f, 0, 0.0f, 0, 0.0f, 0.0f, 0, 0.0f},
-      {"length not a number", false, nan, 0, 0.0f, 0, 0.0f, 0.0f, 0, 0.0f},
-      {"force point not a number", false, 6.0f, 20, nan, 0, 0.0f, 0.0f, 0, 0.0f},
-  };
-  for (const CheckCase& c : cases) {
-    const analysis::BeamProblem problem{1,         c.length_m,      c.force_kn,
-                                       c.force_x_m, c.load_kn_per_m, c.load_start_m,
-                                       c.load_end_m, c.moment_knm,   c.moment_x_m};
-    EXPECT_EQ(control::validate_problem(problem, 240), c.accepted) << c.name;
-  }
-  EXPECT_FALSE(control::validate_problem(analysis::BeamProblem{}, 0)) << "no grid";
-  EXPECT_TRUE(control::validate_problem(analysis::BeamProblem{}, 1));
 }
 
 TEST(ShowInputError, PaintsTheRedBoxAtTheBeamAndItsTwoLinesOnRowsSixAndEight) {

@@ -21,10 +21,9 @@ class BeamScheme : public ::testing::Test {
     platform::start_headless_session();
     platform::set_video_mode(platform::graphics_mode);
   }
-  int16_t draw(int16_t type, float length_m = 6.0f, int16_t n = N) {
+  void draw(int16_t type, float length_m = 6.0f, int16_t n = N) {
     platform::clear_screen();
     drawing::draw_beam_scheme(X, Y, n, length_m, type, beam, dimension, dimension_text);
-    return type;
   }
 };
 
@@ -79,17 +78,17 @@ TEST_F(BeamScheme, SimplySupportedHasEqualLinksAtBothEndsAndOneHorizontalLink) {
   EXPECT_EQ(probe::count_in_box(X - 1, Y - 12, X + 1, Y - 2, beam), 0) << "no clamp";
 }
 
-TEST_F(BeamScheme, TypeOtherThanOneOrTwoBecomesCantileverInTheCallersVariable) {
+TEST_F(BeamScheme, TypeOtherThanTwoIsDrawnAsACantilever) {
   std::vector<uint8_t> cantilever(sizeof platform::screen().pixels);
   draw(1);
   std::memcpy(cantilever.data(), platform::screen().pixels, cantilever.size());
   for (int16_t type : {0, 3, -5, 32767}) {
-    EXPECT_EQ(draw(type), 1) << "type " << type;
+    draw(type);
     EXPECT_EQ(std::memcmp(cantilever.data(), platform::screen().pixels, cantilever.size()), 0)
         << "type " << type << " is drawn as a cantilever";
   }
-  EXPECT_EQ(draw(2), 2);
-  EXPECT_EQ(draw(1), 1);
+  draw(2);
+  EXPECT_NE(std::memcmp(cantilever.data(), platform::screen().pixels, cantilever.size()), 0);
 }
 
 TEST_F(BeamScheme, LengthFieldIsRightAlignedOrBlankOrStars) {

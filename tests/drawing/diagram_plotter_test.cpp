@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/force_diagrams.h"
+#include "analysis/beam_analysis.h"
+#include "control/diagrams_view.h"
 #include "control/display_settings.h"
-#include "drawing/force_diagram_view.h"
 #include "platform/fonts.h"
 #include "screen_probe.h"
 
@@ -86,11 +86,23 @@ analysis::BeamProblem default_problem(int16_t type) {
   return problem;
 }
 
-analysis::ForceDiagrams analysed(const analysis::BeamProblem& problem) {
-  analysis::ForceDiagrams d;
-  analysis::compute_load_grid_indices(problem, N, d);
-  analysis::compute_force_diagrams(problem, N, d);
-  return d;
+analysis::BeamAnalysis analysed(const analysis::BeamProblem& problem) {
+  analysis::BeamAnalysis a;
+  analysis::analyse_beam(problem, N, a);
+  return a;
+}
+
+// The labels the analysis decides for these values and special points.
+std::vector<analysis::DiagramLabel> labels_of(const float* values,
+                                              std::initializer_list<int16_t> indices,
+                                              int16_t label_sign) {
+  analysis::SpecialPoints specials;
+  for (int16_t k : indices) specials.index[specials.count++] = k;
+  return analysis::decide_diagram_labels(values, points, specials, 0.0f, label_sign);
+}
+
+drawing::DiagramStyle style_with_step(int16_t hatch_step) {
+  return {title_colour, axis, curve, hatch, hatch_step, label_colour};
 }
 
 class Plotter : public ::testing::Test {
@@ -101,11 +113,11 @@ class Plotter : public ::testing::Test {
     platform::clear_screen();
   }
 
-  void plot(const float* values, const int16_t* specials, int16_t count, const char* title,
-            float jump, int16_t hatch_step = 0) {
+  void plot(const float* values, const std::vector<analysis::DiagramLabel>& labels,
+            const char* title, int16_t hatch_step = 0) {
     platform::clear_screen();
-    drawing::plot_diagram(values, origin, base, points, specials, count, title, jump,
-                          title_colour, axis, curve, hatch, hatch_step, label_colour);
+    drawing::plot_diagram(values, points, labels, origin, base, title,
+                          style_with_step(hatch_step));
   }
 
   // Every label pixel on the screen belongs to one of the expected labels,
@@ -140,8 +152,8 @@ class Plotter : public ::testing::Test {
 };
 
 TEST_F(Plotter, ShearOfSimplySupportedBeamWithJumpLabelRightOfTheForce) {
-  const analysis::ForceDiagrams d = analysed(default_problem(2));
-  plot(d.shear, d.special_points, d.special_count_shear, "Q", 20.0f);
+  const analysis::BeamAnalysis a = analysed(default_problem(2));
+  plot(a.diagrams.shear, a.shear_labels, "Q");
   EXPECT_EQ(probe::pixel(origin + 300, base), axis);
   EXPECT_EQ(probe::pixel(origin + points, base), axis);
   EXPECT_EQ(probe::pixel(origin + points + 1, base), 0) << "base line ends at the last point";
@@ -154,10 +166,8 @@ TEST_F(Plotter, ShearOfSimplySupportedBeamWithJumpLabelRightOfTheForce) {
 }
 
 TEST_F(Plotter, MomentOfSimplySupportedBeamShowsSaggingPositiveNumbers) {
-  analysis::BeamProblem problem = default_problem(2);
-  analysis::ForceDiagrams d = analysed(problem);
-  analysis::complete_moment_list(problem, d);
-  plot(d.moment, d.special_points, d.special_count_moment, "M", -40.0f);
+  const analysis::BeamAnalysis a = analysed(default_problem(2));
+  plot(a.diagrams.moment, a.moment_labels, "M");
   EXPECT_EQ(farthest_from_base(), 50);
   EXPECT_EQ(probe::count_in_box(0, 0, platform::screen_width - 1, base - 1, curve), 0)
       << "a sagging moment lies wholly below the base line";
@@ -171,29 +181,27 @@ TEST_F(Plotter, MomentOfSimplySupportedBeamShowsSaggingPositiveNumbers) {
 }
 
 TEST_F(Plotter, CantileverLabelsSkipZerosAndKeepTheStoredSignForTheSide) {
-  analysis::BeamProblem problem = default_problem(1);
-  analysis::ForceDiagrams d = analysed(problem);
-  plot(d.shear, d.special_points, d.special_count_shear, "Q", 20.0f);
+  const analysis::BeamAnalysis a = analysed(default_problem(1));
+  plot(a.diagrams.shear, a.shear_labels, "Q");
   expect_labels({{0, "60.0", +1}, {400, "20.0", +1}, {500, "20.0", +1}});
 
-  analysis::complete_moment_list(problem, d);
-  plot(d.moment, d.special_points, d.special_count_moment, "M", -40.0f);
+  plot(a.diagrams.moment, a.moment_labels, "M");
   EXPECT_EQ(probe::pixel(origin + 1, base - 50), curve) << "140 at the clamp, 50 pixels up";
   expect_labels(
       {{0, "-140.0", +1}, {400, "20.0", -1}, {500, "40.0", -1}, {600, "40.0", -1}});
 }
 
 TEST_F(Plotter, TitleLetterAtItsOffsetInTheLargeFont) {
-  const analysis::ForceDiagrams d = analysed(default_problem(2));
+  const analysis::BeamAnalysis a = analysed(default_problem(2));
   const PixelSet letter =
       reference_text("M", origin - 35, base - 10, "t'tms rmn'h40w24b   ", title_colour);
-  plot(d.moment, d.special_points, 0, "M", 0.0f);
+  plot(a.diagrams.moment, {}, "M");
   EXPECT_FALSE(letter.empty());
   EXPECT_EQ(pixels_of(title_colour), letter) << "title in its colour, nothing else in it";
 }
 
 TEST_F(Plotter, HatchingStandsAtEveryStepthPointBetweenBaseAndCurve) {
-  const analysis::ForceDiagrams d = analysed(default_problem(1));
+  const analysis::BeamAnalysis a = analysed(default_problem(1));
   struct Case {
     int16_t step;
     std::vector<int> hatched, bare;  // points i, in column origin + i
@@ -204,7 +212,7 @@ TEST_F(Plotter, HatchingStandsAtEveryStepthPointBetweenBaseAndCurve) {
                         {-3, {}, {3, 250}},
                         {700, {}, {1, 600}}};
   for (const Case& c : cases) {
-    plot(d.shear, d.special_points, 0, "Q", 0.0f, c.step);
+    plot(a.diagrams.shear, {}, "Q", c.step);
     for (int i : c.hatched) {
       const int x = origin + i;
       EXPECT_EQ(probe::count_in_box(x, 0, x, platform::screen_height - 1, curve), 1)
@@ -226,8 +234,7 @@ TEST_F(Plotter, HatchingStandsAtEveryStepthPointBetweenBaseAndCurve) {
 
 TEST_F(Plotter, AllZeroDiagramLiesOnItsBaseLineWithoutHatchingOrLabels) {
   const float zeros[points] = {};
-  const int16_t specials[] = {0, 600, 300};
-  plot(zeros, specials, 3, "Q", 0.0f, 1);
+  plot(zeros, labels_of(zeros, {0, 600, 300}, analysis::shear_label_sign), "Q", 1);
   EXPECT_TRUE(probe::row_is(base, origin + 1, origin + points, curve));
   EXPECT_EQ(probe::pixel(origin, base), axis);
   EXPECT_TRUE(pixels_of(hatch).empty());
@@ -240,8 +247,7 @@ TEST_F(Plotter, TinyResiduesAreScaledLikeAnyValuesButNotLabelled) {
   float residues[points] = {};
   residues[100] = 2e-6f;
   residues[200] = -1e-6f;
-  const int16_t specials[] = {100, 200};
-  plot(residues, specials, 2, "M", 0.0f);
+  plot(residues, labels_of(residues, {100, 200}, analysis::moment_label_sign), "M");
   EXPECT_EQ(probe::pixel(origin + 101, base - 50), curve);
   EXPECT_EQ(probe::pixel(origin + 201, base + 25), curve);
   EXPECT_TRUE(pixels_of(label_colour).empty());
@@ -253,8 +259,7 @@ TEST_F(Plotter, RowsAreTruncatedTowardZeroAlsoAboveTheScreen) {
   values[1] = 0.41f;  // row 20 - 20.5 = -0.5: truncated to 0, not down to -1
   values[2] = 0.39f;  // row 20 - 19.5 = 0.5: truncated to 0
   platform::clear_screen();
-  drawing::plot_diagram(values, origin, 20, 3, nullptr, 0, "Q", 0.0f, title_colour, axis, curve,
-                        hatch, 0, label_colour);
+  drawing::plot_diagram(values, 3, {}, origin, 20, "Q", style_with_step(0));
   EXPECT_EQ(probe::count_in_box(origin + 1, 0, origin + 1, 19, curve), 0);
   EXPECT_EQ(probe::pixel(origin + 2, 0), curve);
   EXPECT_EQ(probe::pixel(origin + 3, 0), curve);
@@ -272,17 +277,16 @@ TEST_F(Plotter, DiagramsViewPlotsShearThenMomentBelowTheBeam) {
   settings.diagram_hatch_colour = hatch;
   settings.diagram_hatch_step = 5;
   settings.diagram_label_colour = label_colour;
-  analysis::ForceDiagrams d;
-  analysis::compute_load_grid_indices(problem, N, d);
   platform::clear_screen();
-  drawing::show_force_diagrams(problem, d, settings);
+  control::show_force_diagrams(problem, settings);
   EXPECT_EQ(probe::pixel(origin + 1, base - 50), curve) << "Q base line at beam_y + 100";
   EXPECT_EQ(probe::pixel(origin + 301, base + 80), axis) << "M base line at beam_y + 180";
   EXPECT_EQ(probe::count_in_box(origin + 1, base + 81, origin + 601, base + 130, curve) > 500,
             true)
       << "the sagging moment below its base line";
   EXPECT_EQ(probe::pixel(origin + 5, base - 1), hatch);
-  EXPECT_EQ(d.special_points[6], 601) << "the moment list was completed";
+  EXPECT_EQ(analysed(problem).diagrams.moment_points.index[6], 601)
+      << "the moment list ends right of the couple";
   std::filesystem::create_directories(probe::shot_path(""));
   std::string error;
   EXPECT_TRUE(platform::write_screenshot(probe::shot_path("diagrams_view.png"), error)) << error;

@@ -27,10 +27,12 @@ void save_shot(const std::string& name) {
   EXPECT_TRUE(platform::write_screenshot(probe::shot_path(name), error)) << error;
 }
 
-int16_t beam_type_after(const std::string& script, int16_t mode) {
+// `answer` is the screen's answer holder, kept from call to call as the
+// program keeps it for the whole run.
+int16_t beam_type_after(const std::string& script, int16_t mode, float& answer) {
   platform::start_headless_session(probe::keys(script));
   platform::set_video_mode(platform::graphics_mode);
-  return drawing::select_beam_type(mode, 10);
+  return drawing::select_beam_type(answer, mode, 10);
 }
 
 TEST(TitleScreen, TextsStandInTheirCellsOnCyan) {
@@ -50,11 +52,11 @@ TEST(TitleScreen, TextsStandInTheirCellsOnCyan) {
 }
 
 TEST(BeamTypeScreen, MenuModeAnswersAndScreen) {
-  drawing::forget_beam_type_answer();
-  EXPECT_EQ(beam_type_after("Enter", 2), 1);
-  EXPECT_EQ(beam_type_after("Right Enter", 2), 2);
+  float answer = 0.0f;  // as at start-up
+  EXPECT_EQ(beam_type_after("Enter", 2, answer), 1);
+  EXPECT_EQ(beam_type_after("Right Enter", 2, answer), 2);
   save_shot("beam_type_menu.png");
-  EXPECT_EQ(beam_type_after("Esc", 2), 0);
+  EXPECT_EQ(beam_type_after("Esc", 2, answer), 0);
 
   expect_cells(6, 20, " Укажите тип балки: ", 11);
   const std::string hint = platform::cp866("Для выбора пользуйтесь стрелками  ") + "\x1A  \x1B" +
@@ -75,14 +77,15 @@ TEST(BeamTypeScreen, MenuModeAnswersAndScreen) {
 }
 
 TEST(BeamTypeScreen, TypedModeReturnsTheTruncatedNumber) {
+  float answer = 0.0f;
   const struct {
     const char* script;
     int16_t type;
   } cases[] = {{"text:2 Enter", 2}, {"text:2.7 Enter", 2}, {"text:5 Enter", 5},
                {"text:-1.9 Enter", -1}, {"text:x Enter text:1 Enter", 1}};
-  for (const auto& c : cases) EXPECT_EQ(beam_type_after(c.script, 1), c.type) << c.script;
+  for (const auto& c : cases) EXPECT_EQ(beam_type_after(c.script, 1, answer), c.type) << c.script;
 
-  beam_type_after("text:2 Enter", 1);
+  beam_type_after("text:2 Enter", 1, answer);
   expect_cells(16, 19, "тип 1", 11);
   expect_cells(16, 59, "тип 2", 11);
   expect_cells(6, 20, " Укажите тип балки: ", 11);
@@ -94,14 +97,14 @@ TEST(BeamTypeScreen, TypedModeReturnsTheTruncatedNumber) {
 }
 
 TEST(BeamTypeScreen, OtherModesAskNothingAndKeepTheLastAnswer) {
-  drawing::forget_beam_type_answer();
+  float answer = 0.0f;  // as at start-up
   // No keys at all: a read would end the headless session.
-  EXPECT_EQ(beam_type_after("", 3), 0);
-  EXPECT_EQ(beam_type_after("", 0), 0);
-  EXPECT_EQ(beam_type_after("Right Enter", 2), 2);
-  EXPECT_EQ(beam_type_after("", 3), 2);
-  EXPECT_EQ(beam_type_after("text:7.9 Enter", 1), 7);
-  EXPECT_EQ(beam_type_after("", -4), 7);
+  EXPECT_EQ(beam_type_after("", 3, answer), 0);
+  EXPECT_EQ(beam_type_after("", 0, answer), 0);
+  EXPECT_EQ(beam_type_after("Right Enter", 2, answer), 2);
+  EXPECT_EQ(beam_type_after("", 3, answer), 2);
+  EXPECT_EQ(beam_type_after("text:7.9 Enter", 1, answer), 7);
+  EXPECT_EQ(beam_type_after("", -4, answer), 7);
   EXPECT_EQ(probe::cells(6, 20, 20), std::string(20, ' ')) << "no question";
   EXPECT_EQ(probe::cells(14, 17, 10), "l =      m");
 }

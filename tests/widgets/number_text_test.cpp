@@ -8,6 +8,7 @@
 
 #include "widgets/field_editor.h"
 #include "widgets/number_text.h"
+#include "widgets/shift_text.h"
 
 namespace {
 

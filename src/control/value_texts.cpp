@@ -1,8 +1,6 @@
-// Accepting a problem: the eight value texts read into the problem's
-// numbers, then the checks that decide whether it may be drawn and analysed.
-#include "control/parameter_screen.h"
-
-#include <cfloat>
+// The eight value texts read into the problem's numbers: loads as whole
+// numbers, lengths and positions as reals.
+#include "control/value_texts.h"
 
 #include "widgets/number_text.h"
 
@@ -19,10 +17,6 @@ bool read_integer(const ParameterField& field, int16_t& target) {
   return widgets::parse_integer(field.value_text, value_text_width, target);
 }
 
-// A non-zero load's point must lie on the beam, ends included. Written so
-// that a point that is not a number is refused too.
-bool on_beam(float x_m, float length_m) { return x_m >= 0.0f && x_m <= length_m; }
-
 }  // namespace
 
 int16_t apply_value_texts(ParameterField (&fields)[parameter_count], analysis::BeamProblem& problem) {
@@ -37,20 +31,6 @@ int16_t apply_value_texts(ParameterField (&fields)[parameter_count], analysis::B
     if (!read[i]) return static_cast<int16_t>(i + 1);
   }
   return 0;
-}
-
-bool validate_problem(const analysis::BeamProblem& problem, int16_t grid_intervals) {
-  if (grid_intervals < 1) return false;
-  // The analysis divides by the length: it must be a positive number.
-  if (!(problem.length_m > 0.0f) || problem.length_m > FLT_MAX) return false;
-  if (problem.force_kn != 0 && !on_beam(problem.force_x_m, problem.length_m)) return false;
-  if (problem.moment_knm != 0 && !on_beam(problem.moment_x_m, problem.length_m)) return false;
-  if (problem.load_kn_per_m != 0) {
-    if (!(problem.load_start_m >= 0.0f)) return false;
-    if (!(problem.load_end_m <= problem.length_m)) return false;
-    if (!(problem.load_start_m <= problem.load_end_m)) return false;
-  }
-  return true;
 }
 
 }  // namespace control

@@ -1,0 +1,29 @@
+// The eight rows of the parameter list: each value's label, place on the
+// text screen, kind and value text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace control {
+
+constexpr int16_t parameter_count = 8;
+constexpr int16_t value_text_width = 4;  // characters of each value text
+
+enum class ValueKind { real, integer };
+
+struct ParameterField {
+  std::string label;       // 40 characters, code page 866: visible part, "#", blanks
+  int16_t label_row = 0;
+  int16_t label_column = 43;
+  int16_t value_column = 76;
+  std::string value_text;  // 4 characters, fill marks included
+  ValueKind value_kind = ValueKind::real;
+};
+
+// The eight fields with their labels and rows; value texts blank.
+void init_parameter_fields(ParameterField (&fields)[parameter_count]);
+// Each value text holds its default (6.0, 20, 5.0, 10, .0, 4.0, 40, 6.0).
+void format_default_values(ParameterField (&fields)[parameter_count]);
+
+}  // namespace control

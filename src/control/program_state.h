@@ -1,0 +1,22 @@
+// The one program-wide record, owned by run_program and passed by reference
+// to every step of the main loop.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/beam_problem.h"
+#include "control/display_settings.h"
+#include "control/parameter_fields.h"
+
+namespace control {
+
+struct ProgramState {
+  analysis::BeamProblem problem;
+  DisplaySettings settings;
+  ParameterField fields[parameter_count];
+  int16_t current_field = 1;
+  int16_t menu_preselect = 2;
+  float beam_type_answer = 0.0f;  // the beam-type screen's last answer
+};
+
+}  // namespace control
