@@ -1,12 +1,13 @@
-// Key input for the whole program: the key script first, then the window's
-// keyboard; the typed-number read built on it; and the bell.
+// Key input for the whole program: the key script first, then the
+// backend's keyboard; the typed-number read built on it; and the bell.
 #include "platform/keyboard.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "platform/backend.h"
+#include "platform/console.h"
 #include "platform/screen_memory.h"
 #include "platform/session_state.h"
 
@@ -14,23 +15,16 @@ namespace platform {
 
 namespace {
 
-constexpr int status_script_ended = 3;  // documented in vergo --help
-
 void write_shot(const std::string& path) {
   std::string error;
-  if (!write_screenshot(path, error)) std::fprintf(stderr, "vergo: %s\n", error.c_str());
+  if (!write_screenshot(path, error)) write_console_line(ConsoleStream::error, "vergo: " + error);
 }
 
-// The script is used up: headless, that ends the program (status 3) after the
-// final screenshot; in a window the screenshot is written once and the live
-// keyboard takes over.
+// The script is used up: the final screenshot is written once, then the
+// backend's keyboard takes over (headless, that ends the program).
 void finish_script(SessionState& session) {
   if (!session.options.screenshot.empty()) write_shot(session.options.screenshot);
   session.options.screenshot.clear();
-  if (session.options.headless) {
-    std::fputs("vergo: key script ended\n", stderr);
-    end_program(status_script_ended);
-  }
 }
 
 constexpr size_t longest_typed_number = 20;
@@ -74,17 +68,11 @@ KeyCode read_key() {
       write_shot(step.file);
       continue;
     }
-    if (session.window_open) present_window();
+    backend_present();
     return step.code;
   }
   finish_script(session);
-  if (!session.window_open) {
-    // A window session asking for keys outside the graphics mode: nothing
-    // can deliver one, so behave as the end of the script.
-    std::fputs("vergo: no keyboard outside the graphics mode\n", stderr);
-    end_program(status_script_ended);
-  }
-  return wait_window_key();
+  return backend_wait_key();
 }
 
 float read_typed_number() {
@@ -116,7 +104,7 @@ float read_typed_number() {
 void ring_bell() {
   ScreenState& s = screen_memory();
   ++s.bells_rung;
-  if (session_state().window_open) beep_window();
+  backend_beep();
 }
 
 }  // namespace platform

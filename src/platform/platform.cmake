@@ -1,7 +1,22 @@
-# Platform services: the only library that touches SDL, libpng and font files.
-# The text-grid glyph table is generated at build time from the console font.
+# Platform services: the only library that touches files, libpng, the
+# console and the keyboard. The text-grid glyph table is generated at build
+# time from the console font.
 vergo_subsystem(platform ${VERGO_GLYPH_TABLE_SOURCE})
-# OpenGL only to ask which rasteriser the window's renderer runs on.
-find_package(OpenGL REQUIRED)
-target_link_libraries(vergo_platform PUBLIC PkgConfig::SDL2 PNG::PNG ZLIB::ZLIB OpenGL::GL)
+target_link_libraries(vergo_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LIBS})
 add_dependencies(vergo_platform vergo_fonts vergo_glyph_table)
+
+# The window: a module of its own, the one binary that links SDL (and with it
+# the window system and sound libraries), opened at run time by
+# window_loader.cpp from lib/vergo/ beside the program's bin/.
+set(window_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/window)
+add_library(vergo_window_keys STATIC ${window_dir}/window_keys.cpp)
+target_include_directories(vergo_window_keys PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(vergo_window_keys PUBLIC PkgConfig::SDL2)
+set_target_properties(vergo_window_keys PROPERTIES POSITION_INDEPENDENT_CODE ON)
+
+add_library(vergo_window MODULE ${window_dir}/window_module.cpp ${window_dir}/window_bell.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/platform/cp866.cpp)
+target_link_libraries(vergo_window PRIVATE vergo_window_keys PkgConfig::SDL2)
+set_target_properties(vergo_window PROPERTIES PREFIX "" OUTPUT_NAME vergo-window
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo)
+add_dependencies(vergo_platform vergo_window)

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/backend.h"
+
 #include "platform/screen_memory.h"
 #include "platform/session_state.h"
 
@@ -47,14 +49,10 @@ void set_video_mode(int16_t mode) {
     s.text_row = s.text_column = 1;
     s.cursor_visible = false;
     s.video_mode = graphics_mode;
-    if (!the_session.options.headless && !the_session.window_open) {
-      open_window(the_session.options.fullscreen);
-      the_session.window_open = true;
-    }
+    backend_open();
   } else if (mode == startup_mode) {
     s.video_mode = startup_mode;
-    if (the_session.window_open) close_window();
-    the_session.window_open = false;
+    backend_close();
   }
 }
 

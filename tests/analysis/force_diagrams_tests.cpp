@@ -81,7 +81,6 @@ TEST(ForceDiagrams, EveryStoreRoundsToFloat) {
 TEST(ForceDiagrams, DefaultProblemCantilever) {
   const Analysed r = analyse(with_type(analysis::cantilever), 600);
   const ForceDiagrams& d = r.d;
-  const analysis::GridIndices& k = r.k;
   EXPECT_EQ(d.reaction, 0.0f);
   EXPECT_FLOAT_EQ(d.shear[0], 60.0f);
   for (int k : {400, 450, 500}) EXPECT_FLOAT_EQ(d.shear[k], 20.0f) << k;

@@ -3,7 +3,7 @@
 // as text input instead (no KeyCode of their own, so one press, one code).
 #include <gtest/gtest.h>
 
-#include "platform/window_keys.h"
+#include "platform/window/window_keys.h"
 
 namespace {
 

@@ -1,27 +1,29 @@
-// The window backend (SDL2): shows the framebuffer at the 4:3 proportion of
-// the display it was made for, scaled to fit; F11 toggles full-screen; the
-// text cursor blinks over the presented picture only. Keys wait blocking.
+// The window module (SDL2): shows the framebuffer it is handed at a 4:3
+// proportion, scaled to fit; F11 toggles full-screen; the text cursor blinks
+// over the presented picture only. Keys wait blocking.
 #include <SDL.h>
-#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <string>
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/screen_memory.h"
-#include "platform/session_state.h"
-#include "platform/window_keys.h"
+#include "platform/screen.h"
+#include "platform/window/window_bell.h"
+#include "platform/window/window_keys.h"
+#include "platform/window_module.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int shown_width = 640, shown_height = 480;  // 640 x 350 drawn at 4:3
+constexpr int shown_width = 640, shown_height = 480;  // 640 x 350 shown at 4:3
 constexpr Uint32 blink_ms = 265;
-constexpr int status_no_display = 1;
+constexpr unsigned gl_renderer = 0x1F01;  // GL_RENDERER, for glGetString
 
 struct Window {
   SDL_Window* window = nullptr;
@@ -31,15 +33,16 @@ struct Window {
   bool cursor_phase_on = true;
   Uint32 next_blink = 0;
   std::deque<KeyCode> typed;  // one text-input event may carry several characters
+  const WindowView* view = nullptr;  // the screen as last handed over
   uint32_t frame[screen_height][screen_width] = {};
 };
 
 Window* the_window = nullptr;
 
-[[noreturn]] void no_display(const char* what) {
-  std::fprintf(stderr, "vergo: cannot open a window: %s (%s); use --headless to run without a display\n",
-               what, SDL_GetError());
-  std::exit(status_no_display);
+// "what (SDL's reason)" into the caller's buffer; always false.
+bool no_display(const char* what, char* error, size_t error_size) {
+  std::snprintf(error, error_size, "%s (%s)", what, SDL_GetError());
+  return false;
 }
 
 // A size that fits the usable part of the display with room to spare.
@@ -59,7 +62,11 @@ bool software_gl(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
   if (std::string_view(info.name).substr(0, 6) != "opengl") return false;
-  const auto* found = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  // Through SDL, which has the GL library loaded: the program links none.
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (get_string == nullptr) return false;
+  const auto* found = reinterpret_cast<const char*>(get_string(gl_renderer));
   if (found == nullptr) return false;
   const std::string_view name(found);
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos ||
@@ -67,12 +74,12 @@ bool software_gl(SDL_Renderer* renderer) {
 }
 
 // The 16 colours as the texture holds them.
-void texture_palette(uint32_t palette[16]) {
-  for (uint8_t i = 0; i < 16; ++i) palette[i] = 0xFF000000u | palette_rgb(i);
+void texture_palette(const WindowView& v, uint32_t palette[16]) {
+  for (uint8_t i = 0; i < 16; ++i) palette[i] = 0xFF000000u | v.palette[i];
 }
 
 // The cell the cursor is drawn in, if it is in the grid.
-bool cursor_cell(const ScreenState& s, SDL_Rect& cell) {
+bool cursor_cell(const WindowView& s, SDL_Rect& cell) {
   if (s.text_row < 1 || s.text_row > text_rows || s.text_column < 1 || s.text_column > text_columns) {
     return false;
   }
@@ -83,18 +90,21 @@ bool cursor_cell(const ScreenState& s, SDL_Rect& cell) {
 // Converts the pixels of one area into the frame, the cursor's scan lines
 // 0..shape over them when it is shown in this blink phase.
 void convert(Window& w, const SDL_Rect& area) {
-  const ScreenState& s = screen();
+  const WindowView& s = *w.view;
   uint32_t palette[16];
-  texture_palette(palette);
+  texture_palette(s, palette);
   for (int y = area.y; y < area.y + area.h; ++y) {
-    for (int x = area.x; x < area.x + area.w; ++x) w.frame[y][x] = palette[s.pixels[y][x] & 0x0F];
+    const uint8_t* row = s.pixels + y * screen_width;
+    for (int x = area.x; x < area.x + area.w; ++x) w.frame[y][x] = palette[row[x] & 0x0F];
   }
   SDL_Rect cell;
   if (!s.cursor_visible || !w.cursor_phase_on || s.cursor_shape < 0 || !cursor_cell(s, cell)) return;
   if (!SDL_HasIntersection(&cell, &area)) return;
   const int last_line = std::min<int>(s.cursor_shape, cell_height - 1);
   for (int line = 0; line <= last_line; ++line) {
-    for (int dx = 0; dx < cell_width; ++dx) w.frame[cell.y + line][cell.x + dx] = palette[s.text_colour];
+    for (int dx = 0; dx < cell_width; ++dx) {
+      w.frame[cell.y + line][cell.x + dx] = palette[s.text_colour & 0x0F];
+    }
   }
 }
 
@@ -119,7 +129,7 @@ void render(Window& w) {
 // A blink changes one cell only.
 void render_blink(Window& w) {
   SDL_Rect cell;
-  if (!cursor_cell(screen(), cell)) return;
+  if (!cursor_cell(*w.view, cell)) return;
   upload(w, cell);
   show(w);
 }
@@ -148,7 +158,7 @@ void take_text(Window& w, const char* utf8) {
 int32_t handle(Window& w, const SDL_Event& e, bool& redraw) {
   switch (e.type) {
     case SDL_QUIT:
-      end_program(0);  // closing the window is the menu's exit
+      return window_closed;  // closing the window is the menu's exit
     case SDL_WINDOWEVENT:
       redraw = true;
       return no_key;
@@ -176,26 +186,42 @@ void restart_blink(Window& w) {
 // Only drivers that show a picture and deliver keys: SDL would otherwise
 // fall back to its offscreen driver, which has neither. A driver the user
 // names in SDL_VIDEODRIVER is taken as asked.
-void start_video() {
+bool start_video(char* error, size_t error_size) {
   if (std::getenv("SDL_VIDEODRIVER")) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) no_display("video");
-    return;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 || no_display("video", error, error_size);
   }
   const char* drivers[] = {std::getenv("DISPLAY") ? "x11" : nullptr,
                            std::getenv("WAYLAND_DISPLAY") ? "wayland" : nullptr, "KMSDRM"};
   for (const char* driver : drivers) {
     if (!driver) continue;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
   }
-  no_display("no display found");
+  return no_display("no display found", error, error_size);
+}
+
+void set_icon(SDL_Window* window, const WindowIcon* icon) {
+  if (!icon || !icon->pixels || icon->width <= 0 || icon->height <= 0) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint32_t*>(icon->pixels), icon->width, icon->height, 32,
+      icon->width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
 
-void open_window(bool fullscreen) {
+}  // namespace platform
+
+using platform::Window;
+using platform::the_window;
+
+extern "C" bool vergo_window_open(bool fullscreen, const platform::WindowIcon* icon,
+                                  char* error, size_t error_size) {
+  using namespace platform;
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // only the program's own messages
-  start_video();
+  if (!start_video(error, error_size)) return false;
   auto* w = new Window;
   w->fullscreen = fullscreen;
   int width = 0, height = 0;
@@ -203,7 +229,8 @@ void open_window(bool fullscreen) {
   const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   w->window = SDL_CreateWindow("vergo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
-  if (!w->window) no_display("window");
+  if (!w->window) return no_display("window", error, error_size);
+  set_icon(w->window, icon);
   SDL_SetWindowMinimumSize(w->window, shown_width / 2, shown_height / 2);
   w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_PRESENTVSYNC);
   if (w->renderer && software_gl(w->renderer)) {
@@ -214,26 +241,26 @@ void open_window(bool fullscreen) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // a shared-memory window surface
     w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (!w->renderer) no_display("renderer");
+  if (!w->renderer) return no_display("renderer", error, error_size);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_RenderSetLogicalSize(w->renderer, shown_width, shown_height);  // keeps 4:3, letterboxed
   w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_ARGB8888,
                                  SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
-  if (!w->texture) no_display("texture");
+  if (!w->texture) return no_display("texture", error, error_size);
   SDL_StartTextInput();
   the_window = w;
   restart_blink(*w);
-  render(*w);
+  return true;
 }
 
-void close_window() {
+extern "C" void vergo_window_close() {
   if (!the_window) return;
   SDL_DestroyTexture(the_window->texture);
   SDL_DestroyRenderer(the_window->renderer);
   SDL_DestroyWindow(the_window->window);
   delete the_window;
   the_window = nullptr;
-  close_bell();
+  platform::close_window_bell();
   // The video subsystem stays up until the process ends: SDL wakes its own
   // event wait by a message sent to the window over a second connection, and
   // when the window is destroyed before the X server has taken the last one,
@@ -241,12 +268,19 @@ void close_window() {
   // program with status 1 instead of the menu's 0.
 }
 
-void present_window() {
-  if (the_window) render(*the_window);
+extern "C" void vergo_window_present(const platform::WindowView* view) {
+  if (!the_window) return;
+  the_window->view = view;
+  platform::render(*the_window);
 }
 
-KeyCode wait_window_key() {
+extern "C" void vergo_window_beep() { platform::ring_window_bell(); }
+
+extern "C" int32_t vergo_window_wait_key(const platform::WindowView* view) {
+  using namespace platform;
+  if (!the_window) return window_closed;
   Window& w = *the_window;
+  w.view = view;
   render(w);
   for (;;) {
     if (!w.typed.empty()) {
@@ -257,7 +291,7 @@ KeyCode wait_window_key() {
     }
     SDL_Event e;
     bool got = false, redraw = false;
-    if (screen().cursor_visible) {
+    if (view->cursor_visible) {
       const Uint32 now = SDL_GetTicks();
       const int wait = w.next_blink > now ? static_cast<int>(w.next_blink - now) : 0;
       got = SDL_WaitEventTimeout(&e, std::max(wait, 1)) == 1;
@@ -270,12 +304,11 @@ KeyCode wait_window_key() {
       got = SDL_WaitEvent(&e) == 1;
     }
     const int32_t k = got ? handle(w, e, redraw) : no_key;
+    if (k == window_closed) return k;
     if (k != no_key) {
       restart_blink(w);
-      return static_cast<KeyCode>(k);
+      return k;
     }
     if (redraw) render(w);
   }
 }
-
-}  // namespace platform

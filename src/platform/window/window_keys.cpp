@@ -1,6 +1,6 @@
 // The one translation from the window system's keys to KeyCodes. Characters
 // are not here: they come from text input, so a Cyrillic layout works.
-#include "platform/window_keys.h"
+#include "platform/window/window_keys.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/session_state.h"
+#include "platform/window/window_bell.h"
 
 namespace platform {
 
@@ -63,7 +63,7 @@ std::vector<int16_t> tone() {
 
 }  // namespace
 
-void beep_window() {
+void ring_window_bell() {
   if (!the_bell.tried) {
     the_bell.tried = true;
     the_bell.device = open_quietly();
@@ -76,7 +76,7 @@ void beep_window() {
   SDL_PauseAudioDevice(the_bell.device, 0);
 }
 
-void close_bell() {
+void close_window_bell() {
   if (the_bell.device != 0) SDL_CloseAudioDevice(the_bell.device);
   if (the_bell.tried) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   the_bell = Bell{};

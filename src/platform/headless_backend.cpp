@@ -1,0 +1,24 @@
+// The headless backend: the screen lives in memory only, the keys come from
+// the script alone, and the bell is counted, not heard.
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/session.h"
+
+namespace platform {
+namespace {
+
+constexpr int status_script_ended = 3;  // documented in vergo --help
+
+}  // namespace
+
+void headless_open() {}
+void headless_close() {}
+void headless_present() {}
+void headless_beep() {}
+
+KeyCode headless_wait_key() {
+  write_console_line(ConsoleStream::error, "vergo: key script ended");
+  end_program(status_script_ended);
+}
+
+}  // namespace platform
