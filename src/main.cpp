@@ -1,19 +1,19 @@
 // vergo's entry: reads the command line, chooses window or headless and the
 // key script, and hands over to the program. A bad command line is refused
 // here, before the graphics mode is entered.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "control/analyze_command.h"
 #include "control/main_loop.h"
+#include "platform/console.h"
 #include "platform/font_listing.h"
 #include "platform/session.h"
 
 namespace {
 
 constexpr int status_bad_command_line = 2;
-constexpr const char* version_text = "vergo 1.0.0\n";
+constexpr const char* version_text = "vergo " VERGO_VERSION "\n";  // CMake's project version
 
 constexpr const char* help_text =
     "usage: vergo [--headless] [--keys SCRIPT] [--screenshot FILE] [--fullscreen]\n"
@@ -48,7 +48,8 @@ bool option_value(const std::vector<std::string>& args, size_t& at, const std::s
 }
 
 int refuse(const std::string& message) {
-  std::fprintf(stderr, "vergo: %s (see vergo --help)\n", message.c_str());
+  platform::write_console_line(platform::ConsoleStream::error,
+                               "vergo: " + message + " (see vergo --help)");
   return status_bad_command_line;
 }
 
@@ -59,10 +60,10 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
     std::string value, error;
     bool missing = false;
     if (arg == "--help") {
-      std::fputs(help_text, stdout);
+      platform::write_console(platform::ConsoleStream::output, help_text);
       return 0;
     } else if (arg == "--version") {
-      std::fputs(version_text, stdout);
+      platform::write_console(platform::ConsoleStream::output, version_text);
       return 0;
     } else if (arg == "--headless") {
       options.headless = true;

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 #include "analysis/beam_grid.h"
 #include "platform/console.h"
+#include "platform/file_reader.h"
 #include "platform/program_paths.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -18,7 +18,6 @@ namespace {
 
 constexpr int record_count = 12;
 constexpr int max_fields = 6;
-constexpr const char* stop_line = "    Don't want  to  work  now!   Good  bay!";
 
 struct RecordLayout {
   int width;      // characters per field (0: the one hexadecimal field)
@@ -177,31 +176,22 @@ bool next_line(std::string_view bytes, std::size_t& pos, std::string_view& line)
   return true;
 }
 
-// The start of the file up to its twelfth line end: later lines are never read.
-// Only a regular file counts: a directory, a pipe or a device (which could
-// block the start-up or never end) is passed over as no file there.
+// Only the first twelve lines count, each a short record: a megabyte holds
+// them many times over. A file that cannot be opened counts as absent.
+constexpr std::size_t settings_bytes_read = 1 << 20;
+
 bool read_file_start(const std::string& path, std::string& bytes) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(path, ignored)) return false;
-  std::ifstream file(path, std::ios::in | std::ios::binary);
-  if (!file.is_open()) return false;
-  bytes.clear();
-  int line_ends = 0;
-  char chunk[4096];
-  while (line_ends < record_count) {
-    file.read(chunk, sizeof chunk);
-    if (file.gcount() <= 0) break;
-    const std::string_view got(chunk, static_cast<std::size_t>(file.gcount()));
-    for (char c : got) line_ends += c == '\n';
-    bytes.append(got);
-  }
+  platform::FileBytes file;
+  if (platform::read_regular_file(path, settings_bytes_read, file) != platform::FileRead::read)
+    return false;
+  bytes = std::move(file.bytes);
   return true;
 }
 
-[[noreturn]] void stop_with(const char* stdout_line, const std::string& error_line) {
+[[noreturn]] void stop_with(bool goodbye, const std::string& error_line) {
   platform::clear_screen();
   platform::set_video_mode(platform::startup_mode);
-  if (stdout_line) platform::write_console_line(platform::ConsoleStream::output, stdout_line);
+  if (goodbye) platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
   platform::write_console_line(platform::ConsoleStream::error, error_line);
   platform::end_program(1);
 }
@@ -263,9 +253,9 @@ void load_settings(DisplaySettings& settings) {
     case SettingsLookup::read:
       return;
     case SettingsLookup::missing:
-      stop_with(stop_line, message);
+      stop_with(true, message);
     case SettingsLookup::unreadable:
-      stop_with(nullptr, message);
+      stop_with(false, message);
   }
 }
 

@@ -30,8 +30,7 @@ void register_fonts_or_stop() {
   if (platform::register_fonts(local_font_pattern) >= 0) return;
   const std::string fallback = platform::font_fallback_pattern();
   if (platform::register_fonts(fallback) >= 0) return;
-  platform::write_console_line(platform::ConsoleStream::output,
-                               "    Don't want  to  work  now!   Good  bay!");
+  platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
   platform::write_console_line(platform::ConsoleStream::error,
                                "vergo: no font file found: neither " +
                                    std::string(local_font_pattern) +

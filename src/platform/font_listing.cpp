@@ -3,6 +3,8 @@
 // would pass over are named on the error output with the cause.
 #include "platform/font_listing.h"
 
+#include "platform/console.h"
+
 #include <cstdio>
 
 #include "platform/font_registry.h"
@@ -22,9 +24,11 @@ std::string printable(const std::string& text) {
 
 void print_font(const RegisteredFont& entry) {
   const RasterFont& font = entry.font;
-  std::printf("%-16s %-20s height %3d  width %3d  characters %3d-%3d\n",
-              printable(entry.file_name).c_str(), printable(font.typeface).c_str(),
-              font.pixel_height, font.average_width, font.first_char, font.last_char);
+  char line[160];
+  std::snprintf(line, sizeof line, "%-16s %-20s height %3d  width %3d  characters %3d-%3d",
+                printable(entry.file_name).c_str(), printable(font.typeface).c_str(),
+                font.pixel_height, font.average_width, font.first_char, font.last_char);
+  write_console_line(ConsoleStream::output, line);
 }
 
 }  // namespace
@@ -39,11 +43,11 @@ int run_list_fonts_command(const std::string& pattern) {
     read_font_files(used, fonts, problems);
   }
   for (const std::string& problem : problems) {
-    std::fprintf(stderr, "vergo: %s (skipped)\n", problem.c_str());
+    write_console_line(ConsoleStream::error, "vergo: " + problem + " (skipped)");
   }
   for (const RegisteredFont& font : fonts) print_font(font);
   if (fonts.empty()) {
-    std::fprintf(stderr, "vergo: no fonts found by the pattern %s\n", used.c_str());
+    write_console_line(ConsoleStream::error, "vergo: no fonts found by the pattern " + used);
     return 1;
   }
   return 0;

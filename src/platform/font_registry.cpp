@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
+#include "platform/file_reader.h"
 #include "platform/fonts.h"
 #include "platform/program_paths.h"
 #include "platform/screen.h"
@@ -30,25 +30,20 @@ bool same_text_ignoring_case(std::string_view a, std::string_view b) {
          std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
-// Reads a whole file; false with the cause when it cannot or is too large.
+// Reads a whole font file; false with the cause when it cannot or is too large.
 bool read_file_bytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
                      std::string& cause) {
-  std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) {
-    cause = error.message();
+  FileBytes file;
+  const FileRead read = read_regular_file(path.string(), max_font_file_bytes, file);
+  if (read != FileRead::read) {
+    cause = read == FileRead::absent ? "no longer a regular file" : file.cause;
     return false;
   }
-  if (size > max_font_file_bytes) {
+  if (file.longer) {
     cause = "too large for a font file";
     return false;
   }
-  std::ifstream stream(path, std::ios::binary);
-  bytes.resize(static_cast<size_t>(size));
-  if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-    cause = "cannot be read";
-    return false;
-  }
+  bytes.assign(file.bytes.begin(), file.bytes.end());
   return true;
 }
 

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "platform/cp866.h"
-#include "platform/session.h"
+#include "platform/key_script.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "platform/screen.h"
-#include "platform/session.h"
+#include "platform/screenshot.h"
 
 namespace platform {
 

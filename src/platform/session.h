@@ -5,23 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/key_script.h"
 #include "platform/keyboard.h"
+#include "platform/screenshot.h"
 
 namespace platform {
-
-// One step of a key script: a key to deliver, or a screenshot to write when
-// the program next asks for a key.
-struct ScriptStep {
-  enum class Kind { key, shot };
-  Kind kind = Kind::key;
-  KeyCode code = 0;
-  std::string file;  // for shot
-};
-
-// Parses "Enter Down text:6.5 code:-72 shot:a.png ..."; false with a
-// message naming the bad token.
-bool parse_key_script(const std::string& script, std::vector<ScriptStep>& steps,
-                      std::string& error);
 
 struct SessionOptions {
   bool headless = false;
@@ -40,9 +28,5 @@ void queue_keys(const std::vector<KeyCode>& keys);
 
 // Restores the start-up video mode and ends the process with this status.
 [[noreturn]] void end_program(int status);
-
-// Writes the screen as a 640 x 350 PNG with a 16-entry palette; false with a
-// message when the file cannot be written.
-bool write_screenshot(const std::string& path, std::string& error);
 
 }  // namespace platform

@@ -1,0 +1,26 @@
+// Reading the program's input files (the settings file, font files): only
+// regular files, so that a folder, a pipe or a device named like one can
+// neither block the program nor read as an empty file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+enum class FileRead {
+  read,       // bytes hold the file, or its first max_bytes when `longer`
+  absent,     // no regular file there (missing, a folder, a pipe, a device)
+  unreadable  // there, but it cannot be opened or read: cause says why
+};
+
+struct FileBytes {
+  std::string bytes;
+  bool longer = false;  // the file goes on past max_bytes
+  std::string cause;    // for unreadable
+};
+
+// Reads at most max_bytes from the start of the file at path.
+FileRead read_regular_file(const std::string& path, std::size_t max_bytes, FileBytes& file);
+
+}  // namespace platform
