@@ -29,7 +29,7 @@ void fill_screen(benchmark::State& state) {
   int16_t colour = 0;
   for (auto _ : state) {
     platform::set_draw_colour(++colour);
-    platform::draw_rectangle(platform::shape_filled, 0, 0, 639, 349);
+    platform::draw_rectangle(platform::Shape::filled, 0, 0, 639, 349);
     benchmark::DoNotOptimize(platform::screen().pixels[349][639]);
   }
 }

@@ -10,17 +10,13 @@
 #include <utility>
 
 #include "analysis/beam_grid.h"
+#include "platform/plus_sign.h"
 #include "widgets/round_trip_text.h"
 
 namespace control {
 namespace {
 
 constexpr int16_t grid_limit = analysis::max_grid_intervals;
-
-std::string_view without_plus(std::string_view text) {
-  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
-  return text;
-}
 
 bool has_negative_exponent(std::string_view text) {
   const auto e = text.find_first_of("eE");
@@ -31,7 +27,7 @@ bool has_negative_exponent(std::string_view text) {
 // becomes what the double makes of it (0 or a subnormal), one too large or
 // not finite does not read.
 bool read_real(std::string_view text, float& value) {
-  text = without_plus(text);
+  text = platform::without_plus_sign(text);
   const char* const first = text.data();
   const char* const last = first + text.size();
   float read = 0.0f;
@@ -52,7 +48,7 @@ bool read_real(std::string_view text, float& value) {
 }
 
 bool read_whole(std::string_view text, int low, int high, int16_t& value) {
-  text = without_plus(text);
+  text = platform::without_plus_sign(text);
   int read = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
   if (ec != std::errc() || end != text.data() + text.size() || read < low || read > high)

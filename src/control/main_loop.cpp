@@ -19,7 +19,7 @@ constexpr int16_t startup_menu_item = 2;  // "Параметры задачи" o
 // The menu bar across the top, behind the four items on text row 2.
 void draw_menu_bar(const DisplaySettings& settings) {
   platform::set_draw_colour(settings.menu_bar_colour);
-  platform::draw_rectangle(platform::shape_filled, 0, 0, 640, 42);
+  platform::draw_rectangle(platform::Shape::filled, 0, 0, 640, 42);
 }
 
 }  // namespace

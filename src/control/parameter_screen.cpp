@@ -91,7 +91,7 @@ void edit_parameters(ParameterField (&fields)[parameter_count], int16_t& current
 
 void show_input_error(int16_t beam_y) {
   platform::set_draw_colour(error_box_colour);
-  platform::draw_rectangle(platform::shape_filled, 70, pixel_sum(beam_y, -50), 570,
+  platform::draw_rectangle(platform::Shape::filled, 70, pixel_sum(beam_y, -50), 570,
                            pixel_sum(beam_y, 32));
   platform::set_text_colour(error_title_colour);
   platform::set_text_position(6, 27);

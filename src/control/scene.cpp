@@ -19,8 +19,8 @@ constexpr int16_t drawing_area_colour = 3;
 // The drawing area: everything but the parameter list's corner.
 void fill_drawing_area() {
   platform::set_draw_colour(drawing_area_colour);
-  platform::draw_rectangle(platform::shape_filled, 0, 43, 640, 195);
-  platform::draw_rectangle(platform::shape_filled, 0, 196, 330, 350);
+  platform::draw_rectangle(platform::Shape::filled, 0, 43, 640, 195);
+  platform::draw_rectangle(platform::Shape::filled, 0, 196, 330, 350);
 }
 
 }  // namespace

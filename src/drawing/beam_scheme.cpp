@@ -22,7 +22,7 @@ void segment(int x1, int y1, int x2, int y2) {
 }
 
 void circle_in_box(int x1, int y1, int x2, int y2) {
-  platform::draw_ellipse(platform::shape_border, static_cast<int16_t>(x1),
+  platform::draw_ellipse(platform::Shape::border, static_cast<int16_t>(x1),
                          static_cast<int16_t>(y1), static_cast<int16_t>(x2),
                          static_cast<int16_t>(y2));
 }

@@ -104,7 +104,7 @@ void show_title_screen() {
 int16_t select_beam_type(float& answer_holder, int16_t type_screen_mode,
                          int16_t type_menu_highlight_colour) {
   platform::set_draw_colour(type_fill_colour);
-  platform::draw_rectangle(platform::shape_filled, 0, 0, platform::screen_width,
+  platform::draw_rectangle(platform::Shape::filled, 0, 0, platform::screen_width,
                            platform::screen_height);
   platform::set_background_colour(type_background);
   widgets::draw_titled_box(1, 2, 25, 79, type_frame_colour, 2, "#", "#");

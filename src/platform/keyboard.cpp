@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/plus_sign.h"
 #include "platform/screen_memory.h"
 #include "platform/session_state.h"
 
@@ -36,7 +37,7 @@ bool read_number(const std::string& line, float& value) {
   if (first == std::string::npos) return false;
   const size_t last = line.find_last_not_of(' ');
   std::string_view text(line.data() + first, last - first + 1);
-  if (text.size() > 1 && text[0] == '+' && text[1] != '-') text.remove_prefix(1);
+  text = without_plus_sign(text);
   float parsed = 0;
   const auto [end, error] =
       std::from_chars(text.data(), text.data() + text.size(), parsed, std::chars_format::general);

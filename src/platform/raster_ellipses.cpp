@@ -74,14 +74,14 @@ Span visible_part(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 
 }  // namespace
 
-void draw_ellipse(int16_t control, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  if (control != shape_border && control != shape_filled) return;
+void draw_ellipse(Shape shape, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+  if (shape != Shape::border && shape != Shape::filled) return;
   ScreenState& s = screen_memory();
   const Ellipse e = inscribed(x1, y1, x2, y2);
   const Span box = visible_part(x1, y1, x2, y2);
   for (int32_t y = box.top; y <= box.bottom; ++y) {
     for (int32_t x = box.left; x <= box.right; ++x) {
-      const bool lit = control == shape_filled ? inside(e, x, y) : on_border(e, x, y);
+      const bool lit = shape == Shape::filled ? inside(e, x, y) : on_border(e, x, y);
       if (lit) s.pixels[y][x] = s.draw_colour;
     }
   }

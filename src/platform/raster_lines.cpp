@@ -57,13 +57,13 @@ void set_pixel(int16_t x, int16_t y) {
   plot_pixel(s, x, y, s.draw_colour);
 }
 
-void draw_rectangle(int16_t control, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
+void draw_rectangle(Shape shape, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   ScreenState& s = screen_memory();
   const int32_t left = std::min(x1, x2), right = std::max(x1, x2);
   const int32_t top = std::min(y1, y2), bottom = std::max(y1, y2);
-  if (control == shape_filled) {
+  if (shape == Shape::filled) {
     fill_box(s, left, top, right, bottom);
-  } else if (control == shape_border) {
+  } else if (shape == Shape::border) {
     fill_box(s, left, top, right, top);
     fill_box(s, left, bottom, right, bottom);
     fill_box(s, left, top, left, bottom);

@@ -18,8 +18,8 @@ constexpr int16_t cell_height = 14;
 constexpr int16_t graphics_mode = 16;  // set_video_mode: the 640 x 350 mode
 constexpr int16_t startup_mode = -1;   // set_video_mode: back to the start-up mode
 
-constexpr int16_t shape_border = 2;  // draw_rectangle / draw_ellipse control
-constexpr int16_t shape_filled = 3;
+// What draw_rectangle and draw_ellipse paint: the outline or the whole shape.
+enum class Shape : int16_t { border = 2, filled = 3 };
 
 // What one text cell last received from put_text.
 struct TextCell {
@@ -75,8 +75,8 @@ int16_t set_text_cursor_shape(int16_t shape);
 void move_to(int16_t x, int16_t y);
 void line_to(int16_t x, int16_t y);  // both ends lit; the current point moves there
 void set_pixel(int16_t x, int16_t y);
-void draw_rectangle(int16_t control, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-void draw_ellipse(int16_t control, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void draw_rectangle(Shape shape, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+void draw_ellipse(Shape shape, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 // Arc of the ellipse inscribed in the first box, counter-clockwise on the
 // screen from the ray centre->(x3, y3) to the ray centre->(x4, y4).
 void draw_arc(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,

@@ -137,8 +137,8 @@ std::vector<uint8_t> expected_scene(const control::ProgramState& state) {
   const control::DisplaySettings& s = state.settings;
   analysis::BeamProblem problem = state.problem;
   platform::set_draw_colour(3);
-  platform::draw_rectangle(platform::shape_filled, 0, 43, 640, 195);
-  platform::draw_rectangle(platform::shape_filled, 0, 196, 330, 350);
+  platform::draw_rectangle(platform::Shape::filled, 0, 43, 640, 195);
+  platform::draw_rectangle(platform::Shape::filled, 0, 196, 330, 350);
   drawing::draw_beam_scheme(s.beam_x, s.beam_y, s.grid_intervals, problem.length_m,
                             problem.beam_type, s.beam_colour, s.dimension_colour,
                             s.dimension_text_colour);
@@ -190,7 +190,7 @@ TEST(DrawScene, LeavesTheParameterListCornerAlone) {
   prepare_state(state);
   start_session({});
   platform::set_draw_colour(5);
-  platform::draw_rectangle(platform::shape_filled, 0, 0, 639, 349);
+  platform::draw_rectangle(platform::Shape::filled, 0, 0, 639, 349);
   control::draw_scene(state.problem, state.settings);
   EXPECT_EQ(pixel(331, 196), 5);
   EXPECT_EQ(pixel(639, 349), 5);

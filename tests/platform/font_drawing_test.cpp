@@ -70,7 +70,7 @@ void expect_text(const platform::RasterFont& font, std::string_view text, int le
 
 TEST_F(FontDrawing, InkInTheDrawColourAtTheCurrentPointOverWhatIsThere) {
   platform::set_draw_colour(3);
-  platform::draw_rectangle(platform::shape_filled, 80, 30, 220, 90);
+  platform::draw_rectangle(platform::Shape::filled, 80, 30, 220, 90);
   ASSERT_EQ(platform::select_font("t'tms rmn'h10w4"), 0);
   platform::set_draw_colour(12);
   platform::move_to(100, 50);

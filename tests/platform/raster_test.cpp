@@ -82,7 +82,7 @@ TEST_F(Raster, ColoursKeepTheirLowFourBits) {
 }
 
 TEST_F(Raster, RectangleBorderAndFillIncludeTheirCorners) {
-  platform::draw_rectangle(platform::shape_border, 5, 3, 1, 1);  // corners in any order
+  platform::draw_rectangle(platform::Shape::border, 5, 3, 1, 1);  // corners in any order
   EXPECT_EQ(picture(0, 0, 7, 5, 14), (std::vector<std::string>{
                                          ".......",
                                          ".#####.",
@@ -90,23 +90,23 @@ TEST_F(Raster, RectangleBorderAndFillIncludeTheirCorners) {
                                          ".#####.",
                                          ".......",
                                      }));
-  platform::draw_rectangle(platform::shape_filled, 1, 1, 5, 3);
+  platform::draw_rectangle(platform::Shape::filled, 1, 1, 5, 3);
   EXPECT_EQ(count_colour(14), 15);
 }
 
 TEST_F(Raster, RectanglesAreClippedAtAndBeyondEveryEdge) {
-  platform::draw_rectangle(platform::shape_filled, -100, -100, 700, 400);
+  platform::draw_rectangle(platform::Shape::filled, -100, -100, 700, 400);
   EXPECT_EQ(count_colour(14), 640 * 350);
   platform::set_draw_colour(1);
-  platform::draw_rectangle(platform::shape_border, 0, 0, 640, 350);  // right and bottom off screen
+  platform::draw_rectangle(platform::Shape::border, 0, 0, 640, 350);  // right and bottom off screen
   EXPECT_EQ(count_colour(1), 640 + 350 - 1);
-  platform::draw_rectangle(platform::shape_filled, 640, 350, 32767, 32767);
-  platform::draw_rectangle(platform::shape_filled, -32768, -32768, -1, 349);
+  platform::draw_rectangle(platform::Shape::filled, 640, 350, 32767, 32767);
+  platform::draw_rectangle(platform::Shape::filled, -32768, -32768, -1, 349);
   EXPECT_EQ(count_colour(1), 640 + 350 - 1);
 }
 
 TEST_F(Raster, EllipseIsInscribedInItsBox) {
-  platform::draw_ellipse(platform::shape_border, 0, 0, 10, 6);
+  platform::draw_ellipse(platform::Shape::border, 0, 0, 10, 6);
   const auto rows = picture(0, 0, 11, 7, 14);
   // Touches each side of the box, never leaves it, and is symmetric.
   EXPECT_NE(rows[0].find('#'), std::string::npos);
@@ -128,7 +128,7 @@ TEST_F(Raster, FlatAndTallEllipsesStillTouchEverySideOfTheirBox) {
   };
   const Box boxes[] = {{10, 10, 50, 13}, {10, 10, 13, 50}, {10, 10, 110, 11},
                        {10, 10, 11, 110}, {10, 10, 210, 14}, {10, 10, 10, 10}};
-  for (const int16_t control : {platform::shape_border, platform::shape_filled}) {
+  for (const platform::Shape control : {platform::Shape::border, platform::Shape::filled}) {
     for (const Box& b : boxes) {
       platform::reset_screen();
       platform::set_draw_colour(14);
@@ -137,7 +137,7 @@ TEST_F(Raster, FlatAndTallEllipsesStillTouchEverySideOfTheirBox) {
       const auto rows = picture(b.x1, b.y1, width, height, 14);
       std::string left, right;
       for (const std::string& row : rows) left += row.front(), right += row.back();
-      const std::string where = std::to_string(control) + ": " + std::to_string(b.x2) + "," +
+      const std::string where = std::to_string(static_cast<int>(control)) + ": " + std::to_string(b.x2) + "," +
                                 std::to_string(b.y2);
       EXPECT_NE(rows.front().find('#'), std::string::npos) << where;
       EXPECT_NE(rows.back().find('#'), std::string::npos) << where;
@@ -152,7 +152,7 @@ TEST_F(Raster, FlatAndTallEllipsesStillTouchEverySideOfTheirBox) {
 
 TEST_F(Raster, FilledEllipseFollowsTheInsideRule) {
   // Box 3..13 x 2..8: centre (8.5, 5.5) in pixel coordinates, radii 5.5 and 3.5.
-  platform::draw_ellipse(platform::shape_filled, 3, 2, 13, 8);
+  platform::draw_ellipse(platform::Shape::filled, 3, 2, 13, 8);
   for (int y = 0; y < 12; ++y) {
     for (int x = 0; x < 18; ++x) {
       const double u = (x + 0.5 - 8.5) / 5.5, v = (y + 0.5 - 5.5) / 3.5;
@@ -180,10 +180,10 @@ TEST_F(Raster, ArcRunsCounterClockwiseOnTheScreen) {
 }
 
 TEST_F(Raster, ShapesOffTheScreenAreClipped) {
-  platform::draw_ellipse(platform::shape_filled, -32768, -32768, 32767, 32767);
+  platform::draw_ellipse(platform::Shape::filled, -32768, -32768, 32767, 32767);
   EXPECT_EQ(count_colour(14), 640 * 350);
   platform::set_draw_colour(2);
-  platform::draw_ellipse(platform::shape_border, 630, 340, 660, 360);
+  platform::draw_ellipse(platform::Shape::border, 630, 340, 660, 360);
   platform::draw_arc(-20, -20, 20, 20, 0, 20, 0, 20);
   platform::set_pixel(-1, 0), platform::set_pixel(640, 0), platform::set_pixel(0, 350);
   platform::set_pixel(639, 349);

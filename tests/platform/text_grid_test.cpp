@@ -47,7 +47,7 @@ class TextGrid : public ::testing::Test {
 
 TEST_F(TextGrid, CellsArePaintedWholeAndRecorded) {
   platform::set_draw_colour(5);
-  platform::draw_rectangle(platform::shape_filled, 0, 0, 639, 349);
+  platform::draw_rectangle(platform::Shape::filled, 0, 0, 639, 349);
   platform::set_text_colour(0x1E);  // low four bits: 14
   platform::set_text_position(3, 10);
   platform::put_text(platform::cp866("Ж1 "));

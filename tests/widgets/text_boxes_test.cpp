@@ -32,7 +32,7 @@ TEST(PutTextAt, WritesEveryCharacterAndPutsTheTextColourBack) {
 TEST(PutTextAt, TrailingBlanksPaintTheirCells) {
   widget_tests::start_screen();
   platform::set_draw_colour(9);
-  platform::draw_rectangle(platform::shape_filled, 0, 0, 639, 349);
+  platform::draw_rectangle(platform::Shape::filled, 0, 0, 639, 349);
   widgets::put_text_at(1, 1, "a ", 7);
   for (int y = 0; y < 14; ++y) {
     for (int x = 8; x < 16; ++x) ASSERT_EQ(pixel(x, y), 0) << x << "," << y;
