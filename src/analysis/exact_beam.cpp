@@ -3,9 +3,10 @@
 // (not from the segment polynomials), so that a side where nothing jumps
 // has exactly the value of the other side.
 //
-// Sections: the load points first, then the points under the distributed
-// load where Q = 0. Segments, polynomials, values, extremes follow in that
-// order below.
+// In this file, in order: the loads that carry something and the
+// equilibrium numbers; the reactions; the actions; Q and M at a cut; the
+// load sections; the segments with their polynomials and Q = 0 points; the
+// section values; the extremes.
 #include "analysis/exact_beam.h"
 
 #include <algorithm>
@@ -70,9 +71,9 @@ void solve_reactions(ExactBeam& beam) {
 void list_actions(ExactBeam& beam, Present on) {
   const BeamProblem& p = beam.problem;
   for (const Reaction& r : beam.reactions) {
-    beam.actions.push_back({ActionKind::support_force, r.force_kn, r.x_m, r.x_m});
     if (p.beam_type == cantilever)
       beam.actions.push_back({ActionKind::support_moment, r.moment_knm, r.x_m, r.x_m});
+    beam.actions.push_back({ActionKind::support_force, r.force_kn, r.x_m, r.x_m});
   }
   if (on.force)
     beam.actions.push_back(

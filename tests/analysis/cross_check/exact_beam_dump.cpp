@@ -2,10 +2,9 @@
 // line ("type L P xP q a b M0 xM"), and writes each one's exact analysis as
 // one JSON line. A line that does not read gives {"error": ...}.
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "analysis/exact_beam.h"
 
@@ -17,9 +16,12 @@ json optional_value(const std::optional<double>& v) { return v ? json(*v) : json
 
 std::string side_name(analysis::Side side) {
   switch (side) {
-    case analysis::Side::left: return "left";
-    case analysis::Side::right: return "right";
-    case analysis::Side::both: return "both";
+    case analysis::Side::left:
+      return "left";
+    case analysis::Side::right:
+      return "right";
+    case analysis::Side::both:
+      return "both";
   }
   return "";
 }
@@ -59,8 +61,8 @@ json segments_json(const analysis::ExactBeam& e) {
                    {"under_load", s.under_load},
                    {"shear", {s.shear[0], s.shear[1]}},
                    {"moment", {s.moment[0], s.moment[1], s.moment[2]}},
-                   {"shear_zero_section", s.shear_zero_section ? json(*s.shear_zero_section)
-                                                               : json(nullptr)}});
+                   {"shear_zero_section",
+                    s.shear_zero_section ? json(*s.shear_zero_section) : json(nullptr)}});
   }
   return out;
 }
