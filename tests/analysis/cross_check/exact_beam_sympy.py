@@ -41,6 +41,7 @@ TEXTBOOK = [
     "1 6 20 6 0 0 0 40 0",
     "2 6 20 6 0 0 0 0 0",        # lone force on support B
     "2 6 0 0 10 0 4 80 6",       # Q = 0 at the load's end
+    "2 6 0 0 10 0 6 -180 3",     # Q = 0 at support A: R_A = 0
     "1 2.9 0 99 7 0.5 2.9 0 -5",  # zero loads anywhere
 ]
 
