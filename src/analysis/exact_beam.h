@@ -1,0 +1,118 @@
+// The exact internal forces of an accepted beam problem, worked in double
+// precision in closed form: the reactions, every section where something
+// happens with the values on both sides, the polynomials between them and
+// the extremes. Every written output (tables, the worked solution) reads
+// this record and computes nothing of its own.
+//
+// Signs: loads positive downward, couples positive counter-clockwise; Q is
+// positive when it turns an element clockwise (the sign the diagrams show);
+// M is positive when the lower fibres are stretched (sagging: the numbers
+// the moment diagram's labels show). Units kN, m, kN*m.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "analysis/beam_problem.h"
+
+namespace analysis {
+
+// Why a section is listed; a section may have several reasons.
+enum class SectionReason { end, support, force, couple, load_start, load_end, shear_zero };
+
+// "end", "support", "force", "couple", "load_start", "load_end", "shear_zero":
+// the names every output uses.
+std::string_view section_reason_name(SectionReason reason);
+
+// Where a value is taken at its section: just left, just right, or on both
+// sides where it does not jump.
+enum class Side { left, right, both };
+
+struct Reaction {
+  double x_m = 0.0;         // 0 for support A or the clamp, L for support B
+  double force_kn = 0.0;    // upward positive
+  double moment_knm = 0.0;  // counter-clockwise positive; 0 at a pin or roller
+};
+
+// Everything that acts on the beam, reactions included, as the equations
+// and the section formulas name it.
+enum class ActionKind { support_force, support_moment, force, couple, distributed_load };
+
+struct Action {
+  ActionKind kind = ActionKind::force;
+  // support_force kN upward; support_moment kN*m counter-clockwise; force kN
+  // downward; couple kN*m counter-clockwise; distributed_load kN/m downward.
+  double value = 0.0;
+  double x_m = 0.0;    // its point; a distributed load's start
+  double end_m = 0.0;  // a distributed load's end; x_m for the others
+};
+
+struct Section {
+  double x_m = 0.0;
+  std::vector<SectionReason> reasons;  // in the enum's order, each once
+  // The left side does not exist at x = 0, the right side not at x = L.
+  std::optional<double> shear_left_kn, shear_right_kn;
+  std::optional<double> moment_left_knm, moment_right_knm;
+};
+
+// The stretch between two sections where the loads change; a section where
+// only Q = 0 lies inside it. Its formulas are taken from the forces left of
+// the cut, in the beam's own x.
+struct Segment {
+  int start_section = 0;  // index into ExactBeam::sections
+  int end_section = 0;
+  std::vector<int> left_actions;  // indices into ExactBeam::actions, acting left of every cut
+  bool under_load = false;        // the cut crosses the distributed load: its part from
+                                  // its start to x counts, not the whole load
+  double shear[2] = {};   // Q(x) = shear[0] + shear[1] * x
+  double moment[3] = {};  // M(x) = moment[0] + moment[1] * x + moment[2] * x^2
+  // The section, inside or at an end, where this segment's Q is 0 and M is
+  // stationary; only under the distributed load.
+  std::optional<int> shear_zero_section;
+};
+
+struct Extreme {
+  double value = 0.0;  // signed; the largest magnitude
+  double x_m = 0.0;
+  Side side = Side::both;
+};
+
+struct StationaryPoint {
+  double x_m = 0.0;
+  double moment_knm = 0.0;
+};
+
+// The numbers the equilibrium equations are written with.
+struct Equilibrium {
+  double loads_total_kn = 0.0;     // P + q (b - a), downward
+  double load_resultant_kn = 0.0;  // q (b - a) ...
+  double load_centre_m = 0.0;      // ... acting at (a + b) / 2
+  // Clockwise about x = 0: P xP + q (b - a) (a + b) / 2 - M0.
+  double loads_moment_about_a_knm = 0.0;
+  // Counter-clockwise about x = L: P (L - xP) + q (b - a) (L - (a + b) / 2) + M0.
+  double loads_moment_about_b_knm = 0.0;
+  double residual_knm = 0.0;  // moments of loads and reactions about x = L: 0 but for rounding
+  double scale_knm = 0.0;     // |P| L + |q| (b - a) L + |M0|, the residual's yardstick
+};
+
+struct ExactBeam {
+  BeamProblem problem;  // as analysed, beam_type 1 or 2
+  bool solved = false;  // false when the length is not a positive number: nothing else is set
+  std::vector<Reaction> reactions;  // A then B; the clamp alone for a cantilever
+  Equilibrium equilibrium;
+  std::vector<Action> actions;              // reactions and the loads that carry something, by x
+  std::vector<Section> sections;            // by x, each x once
+  std::vector<Segment> segments;            // by x, covering 0 ... L
+  Extreme max_shear;                        // largest |Q|, kN
+  Extreme max_moment;                       // largest |M|, kN*m
+  std::vector<StationaryPoint> stationary;  // where Q = 0 under the load, by x
+};
+
+// The exact analysis of an accepted problem (length above 0, every loaded
+// point on the beam). A beam type other than 2 is analysed as a cantilever.
+// A load of 0, or a distributed load of zero length, carries nothing and
+// adds neither an action nor a section.
+ExactBeam analyse_exact_beam(const BeamProblem& problem);
+
+}  // namespace analysis

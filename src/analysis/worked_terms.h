@@ -1,0 +1,31 @@
+// Sums of terms as the worked solution writes them: "R_B·6 - 20·5 + 40",
+// "36.667·x - 10·(x - 0.5)^2/2", with each sign folded into its operator.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace analysis {
+
+struct Term {
+  double coefficient = 0.0;
+  std::string factor;  // written after "·"; empty for a bare number
+};
+
+// The terms joined with " + " and " - ", the first with its sign only when
+// negative; a coefficient 1 before a symbol (x, R_A) is left out. With
+// skip_zero, terms whose coefficient shows as 0 are left out. "0" when no
+// term is left.
+std::string join_terms(const std::vector<Term>& terms, bool skip_zero);
+
+// The distance of x to the right of a point: "x" for the point 0, "(x - 2.5)".
+std::string distance_from(double point_m);
+
+// "lhs = a = b": the expressions joined by " = ", each only when it says
+// more than the one before (not the same text, nor the next one's number).
+std::string equation_chain(const std::vector<std::string>& expressions);
+
+// Q(x) = c0 + c1·x or M(x) = c0 + c1·x + c2·x^2 from its coefficients.
+std::string polynomial_text(const double* coefficients, int count);
+
+}  // namespace analysis
