@@ -43,6 +43,9 @@ endif()
 
 # --- Desktop entry and AppStream metadata ----------------------------------
 install(FILES data/desktop/vergo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+include(cmake/changelog.cmake)
+changelog_appstream_releases(${PROJECT_SOURCE_DIR}/CHANGELOG.md VERGO_APPSTREAM_RELEASES)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
 configure_file(data/desktop/vergo.metainfo.xml.in ${build_share}/metainfo/vergo.metainfo.xml
   @ONLY)
 install(FILES ${build_share}/metainfo/vergo.metainfo.xml
@@ -104,15 +107,15 @@ install(FILES data/completion/vergo DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-co
 # --- Documentation ---------------------------------------------------------
 # Debian's names: the changelog as changelog.gz, in Debian's format (the
 # package is native: its version has no Debian revision) and written from
-# CHANGELOG.md; the licences in copyright, which also names those of the
-# fonts and glyphs.
+# CHANGELOG.md by cmake/changelog.cmake; the licences in copyright, which
+# also names those of the fonts and glyphs.
 set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog)
 add_custom_command(OUTPUT ${changelog}.gz
   COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
     -DMAINTAINER=${VERGO_MAINTAINER} -DOUTPUT=${changelog}
-    -P ${PROJECT_SOURCE_DIR}/cmake/debian_changelog.cmake
+    -P ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
   COMMAND gzip -9 -n -f ${changelog}
-  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/debian_changelog.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
   COMMENT "Writing the Debian changelog"
   VERBATIM)
 add_custom_target(vergo_changelog ALL DEPENDS ${changelog}.gz)

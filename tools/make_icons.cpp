@@ -12,9 +12,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -44,12 +44,13 @@ bool read_number(const char* text, int low, int high, int& value) {
 }
 
 void rounded_square(cairo_t* cr, double side) {
+  constexpr double quarter = std::numbers::pi / 2;
   const double r = side * corner_part;
   cairo_new_path(cr);
-  cairo_arc(cr, side - r, r, r, -M_PI / 2, 0);
-  cairo_arc(cr, side - r, side - r, r, 0, M_PI / 2);
-  cairo_arc(cr, r, side - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, r, r, r, M_PI, 3 * M_PI / 2);
+  cairo_arc(cr, side - r, r, r, -quarter, 0);
+  cairo_arc(cr, side - r, side - r, r, 0, quarter);
+  cairo_arc(cr, r, side - r, r, quarter, 2 * quarter);
+  cairo_arc(cr, r, r, r, 2 * quarter, 3 * quarter);
   cairo_close_path(cr);
 }
 

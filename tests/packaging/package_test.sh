@@ -5,10 +5,10 @@
 # installed desktop entry, AppStream file, manual page, icons, completion and
 # changelog pass their own tools' checks. lintian must find no error.
 #
-#   package_test.sh BUILD_DIR SOURCE_DIR VERSION CPACK
+#   package_test.sh BUILD_DIR VERSION CPACK
 set -u
 
-build=$1 source=$2 version=$3 cpack=$4
+build=$1 version=$2 cpack=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
@@ -90,14 +90,13 @@ for size in 16 32 48 64 128 256; do
 done
 
 # --- Version and history agree -----------------------------------------------------
+# Both histories are written from CHANGELOG.md; its newest release must be
+# the version the package is built as.
 changelog_version=$(dpkg-parsechangelog -l "$usr/share/doc/vergo/changelog.gz" -S Version 2>&1)
 [ "$changelog_version" = "$version" ] ||
   fail "the packaged changelog's newest version is '$changelog_version', not $version"
-released=$(sed -n 's/^## \[\([0-9][^]]*\)\] - \([0-9-]*\).*/\1 \2/p' "$source/CHANGELOG.md")
-listed=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)".*/\1 \2/p' \
-  "$usr/share/metainfo/vergo.metainfo.xml")
-[ "$released" = "$listed" ] ||
-  fail "AppStream releases ($listed) differ from CHANGELOG.md's ($released)"
+grep -q "<release version=\"$version\"" "$usr/share/metainfo/vergo.metainfo.xml" ||
+  fail "the AppStream releases do not list $version"
 
 # --- Bash completion ----------------------------------------------------------------
 # What the completion offers for a few command lines (COMP_WORDS as readline
