@@ -8,14 +8,14 @@
 #   cmake -DCHANGELOG=CHANGELOG.md -DMAINTAINER="Name <address>" -DOUTPUT=changelog
 #         -P changelog.cmake
 
-set(release_heading "^## \\[([0-9][^]]*)\\] - ([0-9]+)-([0-9]+)-([0-9]+)")
+set(changelog_release_heading "^## \\[([0-9][^]]*)\\] - ([0-9]+)-([0-9]+)-([0-9]+)")
 
 # <release/> lines, newest first as the file has them.
 function(changelog_appstream_releases changelog out)
-  file(STRINGS ${changelog} headings REGEX "${release_heading}")
+  file(STRINGS ${changelog} headings REGEX "${changelog_release_heading}")
   set(releases "")
   foreach(heading IN LISTS headings)
-    string(REGEX MATCH "${release_heading}" _ "${heading}")
+    string(REGEX MATCH "${changelog_release_heading}" _ "${heading}")
     string(APPEND releases "    <release version=\"${CMAKE_MATCH_1}\" "
       "date=\"${CMAKE_MATCH_2}-${CMAKE_MATCH_3}-${CMAKE_MATCH_4}\"/>\n")
   endforeach()
@@ -23,7 +23,7 @@ function(changelog_appstream_releases changelog out)
 endfunction()
 
 # The weekday of a date, as RFC 5322 writes it (Sakamoto's method).
-function(weekday year month day out)
+function(changelog_weekday year month day out)
   set(offsets 0 3 2 5 0 3 5 1 4 6 2 4)
   math(EXPR m "${month} - 1")
   list(GET offsets ${m} offset)
@@ -37,10 +37,10 @@ function(weekday year month day out)
 endfunction()
 
 # The closing line of an entry: maintainer and date.
-function(entry_trailer maintainer year month day out)
+function(changelog_entry_trailer maintainer year month day out)
   math(EXPR month "1${month} - 100")  # drop a leading zero, which math reads as octal
   math(EXPR day "1${day} - 100")
-  weekday(${year} ${month} ${day} wd)
+  changelog_weekday(${year} ${month} ${day} wd)
   set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
   math(EXPR m "${month} - 1")
   list(GET months ${m} month_name)
@@ -59,9 +59,9 @@ function(changelog_write_debian changelog maintainer output)
         string(APPEND text "\n${trailer}\n\n")
         set(trailer "")
       endif()
-      if(line MATCHES "${release_heading}")
+      if(line MATCHES "${changelog_release_heading}")
         string(APPEND text "vergo (${CMAKE_MATCH_1}) unstable; urgency=medium\n")
-        entry_trailer("${maintainer}" ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} trailer)
+        changelog_entry_trailer("${maintainer}" ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4} trailer)
       endif()
     elseif(NOT trailer)
     elseif(line MATCHES "^### (.*)")
