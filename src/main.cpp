@@ -96,5 +96,8 @@ int main(int argc, char** argv) {
   platform::SessionOptions options;
   if (const int status = parse_options(args, options); status >= 0) return status;
   platform::start_session(options);
-  return control::run_program();
+  // Ends through end_program, as every other end of a session does: in the
+  // browser build the key waits suspend and resume main, and what it
+  // returns would reach no one.
+  platform::end_program(control::run_program());
 }
