@@ -50,6 +50,25 @@ add_custom_command(OUTPUT ${web_fonts}
 configure_file(${PROJECT_SOURCE_DIR}/data/vergo_8.set ${VERGO_SHARE_DIR}/vergo_8.set COPYONLY)
 add_custom_target(vergo_web_share DEPENDS ${web_fonts})
 
+# The same program for Node.js beside the site (build-web/node/vergo.js,
+# not part of it): the tests run `vergo analyze` there against the native
+# program.
+function(vergo_node_program target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(libraries ${target} LINK_LIBRARIES)
+  get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+  add_executable(${target}_node ${sources})
+  target_link_libraries(${target}_node PRIVATE ${libraries})
+  target_compile_definitions(${target}_node PRIVATE ${definitions})
+  set_target_properties(${target}_node PROPERTIES OUTPUT_NAME ${target} SUFFIX .js
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/node)
+  target_link_options(${target}_node PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -sMODULARIZE -sEXPORT_NAME=createVergo -sENVIRONMENT=node -sEXIT_RUNTIME
+    -sALLOW_MEMORY_GROWTH
+    # Many runs share one Node.js process: none may end it or claim its errors.
+    -sNODEJS_CATCH_EXIT=0 -sNODEJS_CATCH_REJECTION=0)
+endfunction()
+
 # Turns the program target into the site: the page beside the compiled
 # program and its packed files.
 function(vergo_web_site target)
@@ -70,6 +89,7 @@ function(vergo_web_site target)
     "-sEXPORTED_FUNCTIONS=_main,_vergo_press_keys,_vergo_leave"
     "-sEXPORTED_RUNTIME_METHODS=ccall,FS"
     "SHELL:--preload-file ${VERGO_SHARE_DIR}@/usr/share/vergo")
+  vergo_node_program(${target})
   foreach(page_file index.html page.js)
     configure_file(${PROJECT_SOURCE_DIR}/web/${page_file} ${site}/${page_file} COPYONLY)
   endforeach()
