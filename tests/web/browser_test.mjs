@@ -348,6 +348,14 @@ async function linkTest(browser, base) {
   await page.screenshot({ path: path.join(work, "page-diagrams.png") });
   expectNoProblems(page, "?keys=");
   await page.close();
+
+  // A script the program refuses: its own line, as on the command line.
+  const bad = "Space Sapce";
+  const refusal = runNative("bad-link", ["--keys", bad]);
+  const refused = await openPage(browser, `${base}?keys=${encodeURIComponent(bad)}`);
+  const line = await waitForEnd(refused);
+  check(refusal.status === 2 && line === refusal.stderr, `?keys= refused: the page shows the program's line (${line})`);
+  await refused.close();
 }
 
 // The key bar: clicked buttons give the keys of their data-key tokens.
