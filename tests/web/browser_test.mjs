@@ -318,9 +318,28 @@ function expectNoProblems(page, what) {
   check(page.problems.length === 0, `${what}: no errors on the page${page.problems.length ? `: ${page.problems.join("; ")}` : ""}`);
 }
 
+// The screen shown at 4:3 inside the window, pixels kept crisp, and the
+// full-screen button working both ways.
+async function layoutTest(page) {
+  const shown = await page.$eval("#screen", (canvas) => {
+    const box = canvas.getBoundingClientRect();
+    return { ratio: box.width / box.height, fits: box.right <= innerWidth && box.bottom <= innerHeight,
+      rendering: getComputedStyle(canvas).imageRendering, cursorOver: document.getElementById("cursor")
+        .getBoundingClientRect().toJSON().width === box.width };
+  });
+  check(Math.abs(shown.ratio - 4 / 3) < 0.01 && shown.fits && shown.rendering === "pixelated" && shown.cursorOver,
+    `layout: the screen fits the window at 4:3, pixelated, the cursor canvas over it (${JSON.stringify(shown)})`);
+  await page.click("#fullscreen");
+  const full = await page.waitForFunction(() => document.fullscreenElement !== null, { timeout: 2000 }).then(() => true, () => false);
+  await page.click("#fullscreen");
+  const back = await page.waitForFunction(() => document.fullscreenElement === null, { timeout: 2000 }).then(() => true, () => false);
+  check(full && back, "layout: the full-screen button enters and leaves full screen");
+}
+
 async function keyboardTourTest(browser, base) {
   const native = nativeStops("keyboard", keyboardTour);
   const page = await openPage(browser, base);
+  await layoutTest(page);
   await driveTour(page, keyboardTour, native, "keyboard", ["edited"]);
   const line = await waitForEnd(page);
   check(line === "Программа завершена.", `keyboard exit: the page says the program has ended (${line})`);
