@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "widgets/diagram_label_text.h"
+#include "platform/saturate.h"
 
 namespace drawing {
 namespace {
@@ -51,10 +52,7 @@ int16_t value_row(int16_t base_y, long double value, float max_magnitude) {
   const long double row =
       static_cast<long double>(base_y) - value * scale_pixels /
                                              static_cast<long double>(max_magnitude);
-  if (std::isnan(row)) return base_y;
-  if (row <= -32768.0L) return INT16_MIN;
-  if (row >= 32767.0L) return INT16_MAX;
-  return static_cast<int16_t>(row);
+  return platform::truncate_to_int16(row, base_y);
 }
 
 void vertical(int x, int16_t y1, int16_t y2) {
