@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/beam_grid.h"
 #include "control/display_settings.h"
 #include "control/settings_file.h"
 
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Accepted settings hold a grid the 641-point arrays can take; a refusal
   // always says why.
   if (read && (settings.grid_intervals < 1 ||
-               settings.grid_intervals > control::max_grid_intervals)) {
+               settings.grid_intervals > analysis::max_grid_intervals)) {
     std::abort();
   }
   if (!read && error.empty()) std::abort();
