@@ -6,11 +6,14 @@
 
 #include "control/main_loop.h"
 #include "control_test_support.h"
+#include "platform/cp866.h"
 #include "platform/keyboard.h"
+#include "support/cell_text.h"
 
 namespace {
 
 using namespace control_test;
+using namespace probe;
 namespace key = platform::key;
 
 // Labels exactly as the screen has always shown them: "Сосpедоточенная"

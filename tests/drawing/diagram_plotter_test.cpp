@@ -18,7 +18,8 @@
 #include "control/display_settings.h"
 #include "drawing/force_diagram_view.h"
 #include "platform/fonts.h"
-#include "screen_probe.h"
+#include "platform/session.h"
+#include "support/screen_probe.h"
 
 namespace {
 
