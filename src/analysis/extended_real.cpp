@@ -93,8 +93,9 @@ uint128 shift_nearest_even(uint128 magnitude, int shift) {
   return rest > half || (rest == half && (kept & 1) != 0) ? kept + 1 : kept;
 }
 
-// magnitude * 2^scale, magnitude nonzero, rounded once into the format: to
-// its subnormals below the normal range, to infinity above it. The lowest
+// magnitude * 2^scale, magnitude nonzero, rounded once into the format (of
+// up to 64 significand bits): to its subnormals below the normal range, to
+// infinity above it. The lowest
 // bit of magnitude may be sticky (stand for nonzero bits already dropped) as
 // long as it lies two or more bits below the format's last place.
 Rounded round_into(uint128 magnitude, int scale, Format f) {
