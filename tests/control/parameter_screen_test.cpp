@@ -18,7 +18,7 @@ using namespace control_test;
 using namespace probe;
 namespace key = platform::key;
 
-// Labels exactly as the screen has always shown them: "Сосpедоточенная"
+// Labels exactly as the screen shows them: "Сосpедоточенная"
 // holds a Latin p, "Pаспpеделенная нагpузка" a Latin P and two Latin p.
 struct ListRow {
   int row;
