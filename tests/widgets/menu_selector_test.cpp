@@ -4,16 +4,17 @@
 
 #include <vector>
 
-#include "headless_fixture.h"
 #include "platform/cp866.h"
+#include "support/cell_text.h"
+#include "support/screen_probe.h"
 #include "widgets/menu_selector.h"
 
 namespace {
 
 namespace key = platform::key;
 using platform::KeyCode;
-using widget_tests::cell;
-using widget_tests::pixel;
+using probe::cell;
+using probe::pixel;
 
 constexpr int16_t text_colour = 1, frame_colour = 7, highlight_text = 14, highlight_frame = 12;
 
@@ -49,7 +50,7 @@ std::string item_states(const widgets::MenuSpec& spec) {
 }
 
 int16_t run_menu(const widgets::MenuSpec& spec, int16_t initial, const std::vector<KeyCode>& keys) {
-  widget_tests::start_screen(keys);
+  probe::start_screen(keys);
   return widgets::select_menu_item(initial, spec, text_colour, frame_colour, highlight_text,
                                    highlight_frame);
 }
@@ -85,13 +86,13 @@ TEST(SelectMenuItem, KeySequencesOnTheMainMenu) {
 
 TEST(SelectMenuItem, DrawsTheVisiblePartsAndPutsTheColoursBack) {
   const widgets::MenuSpec spec = main_menu();
-  widget_tests::start_screen({key::escape});
+  probe::start_screen({key::escape});
   platform::set_text_colour(5);
   platform::set_draw_colour(6);
   widgets::select_menu_item(1, spec, text_colour, frame_colour, highlight_text, highlight_frame);
   for (int i = 0; i < 4; ++i) {
     const std::string visible = spec.item_texts[i].substr(0, spec.item_texts[i].find('#'));
-    EXPECT_EQ(widget_tests::cells_text(2, spec.columns[i], static_cast<int>(visible.size()) + 1),
+    EXPECT_EQ(probe::cells(2, spec.columns[i], static_cast<int>(visible.size()) + 1),
               visible + ' ');
   }
   EXPECT_EQ(platform::get_text_colour(), 5);
@@ -132,13 +133,13 @@ TEST(SelectMenuItem, TheItemLeftIsRedrawnBeforeTheItemReached) {
 }
 
 TEST(DrawMenuItem, FramesTheVisibleTextWithItsMargins) {
-  widget_tests::start_screen();
+  probe::start_screen();
   widgets::draw_menu_item(16, 19, "Tip 1#", 5, 4, 9);
   // One outline from (8 * 19 - 13, 14 * 16 - 22) to (8 * 24 - 2, 14 * 16 + 9).
   EXPECT_EQ(pixel(139, 202), 9);
   EXPECT_EQ(pixel(190, 233), 9);
   EXPECT_EQ(pixel(141, 204), 0);  // a single outline
-  EXPECT_EQ(widget_tests::cells_text(16, 19, 6), "Tip 1 ");
+  EXPECT_EQ(probe::cells(16, 19, 6), "Tip 1 ");
   EXPECT_EQ(cell(16, 19).colour, 4);
 }
 
