@@ -25,7 +25,8 @@ set(VERGO_GLYPH_TABLE_SOURCE ${native_glyph_table})
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # The C++ library of Debian's emscripten lacks <charconv>'s floating-point
-# conversions: web/stdlib/ adds them, its charconv header found first.
+# conversions and std::bit_cast: web/stdlib/ adds them, its headers found
+# before the library's.
 include_directories(BEFORE ${PROJECT_SOURCE_DIR}/web/stdlib)
 add_library(vergo_web_stdlib STATIC ${PROJECT_SOURCE_DIR}/web/stdlib/floating_charconv.cpp)
 

@@ -3,11 +3,11 @@
 # time from the console font.
 #
 # The display backend differs by build: natively the window loader (with
-# libpng for screenshots), in the browser build the page. Each build leaves
-# the other's files out.
+# libpng for the window's icon and the screenshots), in the browser build
+# the page. Each build leaves the other's files out.
 set(platform_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform)
 if(EMSCRIPTEN)
-  set(other_builds_files window_loader.cpp screenshot.cpp)
+  set(other_builds_files window_loader.cpp icon_file.cpp screenshot.cpp)
 else()
   set(other_builds_files browser_backend.cpp browser_screenshot.cpp)
 endif()
