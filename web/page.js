@@ -49,7 +49,7 @@ function forgetSettings() {
 }
 
 function leave(module) {
-  if (module.runtimeReady) module._vergo_leave();
+  if (module.runtimeReady && !module.exited) module._vergo_leave();
 }
 
 function start() {
@@ -76,7 +76,10 @@ function start() {
       module.runtimeReady = true;
       if (module !== run) leave(module);
     },
-    onExit: (status) => ended(module, status, lines),
+    onExit: (status) => {
+      module.exited = true;
+      ended(module, status, lines);
+    },
     onAbort: (what) => ended(module, 1, lines.concat([`vergo: stopped: ${what}`])),
   };
   run = module;

@@ -270,7 +270,7 @@ async function waitForEnd(page) {
   }
 }
 
-// Pixels the browser spends while the program waits: main-thread task time.
+// The main thread's task time over a while: what an idle page costs.
 async function idleTaskSeconds(page, seconds) {
   const session = await page.createCDPSession();
   await session.send("Performance.enable");
