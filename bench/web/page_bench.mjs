@@ -63,7 +63,7 @@ async function main() {
   const { server, base } = await startServer();
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
-  if (process.getuid() === 0) args.push("--no-sandbox");
+  if (process.geteuid() === 0) args.push("--no-sandbox");
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "vergo-bench-"));
   const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, args, userDataDir });
   try {

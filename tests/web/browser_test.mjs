@@ -122,7 +122,7 @@ function startServer() {
 async function startBrowser() {
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"];
-  if (process.getuid() === 0) args.push("--no-sandbox");  // chromium's sandbox refuses root
+  if (process.geteuid() === 0) args.push("--no-sandbox");  // chromium's sandbox refuses root
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), "vergo-chromium-"));
   const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true,
     args, userDataDir, protocolTimeout: 60000 });
