@@ -101,6 +101,12 @@ for (const button of document.querySelectorAll("button[data-key]")) {
 
 document.getElementById("restart").addEventListener("click", start);
 
+// A run that cannot load its files has nothing to end it: its error does.
+window.addEventListener("error", (event) => {
+  const why = event.error ? event.error.message : event.message;
+  if (run && !run.runtimeReady) ended(run, 1, [`vergo: cannot start: ${why}`]);
+});
+
 // A run ends (onExit) by throwing its exit status out of the key wait that
 // resumed it last: that is its normal end, not an error of the page.
 window.addEventListener("unhandledrejection", (event) => {
