@@ -1,67 +1,98 @@
 # The two commands a user needs: `make run` and `make test`. Both install
 # the missing Debian packages first (scripts/install-deps).
-# `make test` runs the suite three ways: the normal build, the same suite
-# built with AddressSanitizer and UndefinedBehaviorSanitizer (any report
-# fails), and each fuzzer for FUZZ_SECONDS from its seed corpus.
+#
+# Each purpose has a build directory of its own, so that switching between
+# them never recompiles: BUILD holds the program alone (make run,
+# screenshots), TEST_BUILD the program with its tests and benchmarks and
+# warnings as errors (make test-main, bench), and `make test` adds a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails) and
+# one of the fuzzers, each run for FUZZ_SECONDS from its seed corpus.
+# `make install` builds a stripped Release of its own.
 BUILD ?= build
+TEST_BUILD ?= $(BUILD)-test
 SANITIZE_BUILD ?= $(BUILD)-asan
 FUZZ_BUILD ?= $(BUILD)-fuzz
+RELEASE_BUILD ?= $(BUILD)-release
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 PREFIX ?= /usr/local
+
+# cmake's generated Makefiles run make inside make: keep their
+# Entering/Leaving lines out of the progress.
+MAKEFLAGS += --no-print-directory
 
 # Sanitizer reports end the run (the build also sets -fno-sanitize-recover).
 SANITIZER_ENV = ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build run install test test-main test-sanitized \
-	test-fuzz fuzz-build bench screenshots clean
+# The development builds keep their debug information; the installed
+# program is a Release, stripped when installed.
+CONFIGURE = cmake --log-level=WARNING -S .
+DEVELOPMENT = -DCMAKE_BUILD_TYPE=RelWithDebInfo
+PROGRAM_ONLY = -DBUILD_TESTING=OFF -DVERGO_BENCHMARKS=OFF
+# What `make test` builds: the tests, with no warning let by.
+TEST_OPTIONS = -DBUILD_TESTING=ON -DVERGO_WERROR=ON
+
+.PHONY: all deps test-deps configure build run install test test-build test-main \
+	test-sanitized test-fuzz fuzz-build bench screenshots clean
 
 all: build
 
 deps:
-	scripts/install-deps
+	@scripts/install-deps
 
+test-deps:
+	@scripts/install-deps --test
+
+# The program and the tools that make its fonts and glyph table; no tests.
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f $(BUILD)/CMakeCache.txt ] || echo "make: first build of vergo in $(BUILD)/" \
+		"(the program alone; make test builds the tests in $(TEST_BUILD)/)"
+	$(CONFIGURE) -B $(BUILD) $(DEVELOPMENT) $(PROGRAM_ONLY)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	@echo "make run: starting $(BUILD)/bin/vergo"
 	$(BUILD)/bin/vergo
 
-install: build
-	cmake --install $(BUILD) --prefix $(PREFIX)
+install: deps
+	$(CONFIGURE) -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(PROGRAM_ONLY)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX) --strip
 
 test: test-main test-sanitized test-fuzz
 
-test-main: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test-build: test-deps
+	$(CONFIGURE) -B $(TEST_BUILD) $(DEVELOPMENT) $(TEST_OPTIONS) -DVERGO_BENCHMARKS=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS)
 
-test-sanitized: deps
-	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DVERGO_SANITIZE=ON -DVERGO_BENCHMARKS=OFF
+test-main: test-build
+	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitized: test-deps
+	$(CONFIGURE) -B $(SANITIZE_BUILD) $(DEVELOPMENT) $(TEST_OPTIONS) -DVERGO_BENCHMARKS=OFF -DVERGO_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
 
-fuzz-build: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DVERGO_FUZZ=ON -DBUILD_TESTING=OFF -DVERGO_BENCHMARKS=OFF
+fuzz-build: test-deps
+	CC=clang CXX=clang++ $(CONFIGURE) -B $(FUZZ_BUILD) $(DEVELOPMENT) \
+		$(PROGRAM_ONLY) -DVERGO_FUZZ=ON -DVERGO_WERROR=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 test-fuzz: fuzz-build
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-bench: build
-	scripts/run-benchmarks $(BUILD)
+bench: test-build
+	scripts/run-benchmarks $(TEST_BUILD)
 
 # The README's pictures, drawn by the program itself.
 screenshots: build
 	scripts/make-screenshots $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)
 
 # The Debian package: a Release build of its own with Debian's compiler and
 # linker flags (hardening included), packed by CPack into

@@ -15,4 +15,10 @@ constexpr int grid_capacity = max_grid_intervals + 1;  // points of the largest 
 // rounded to 32 bits as the diagrams store it.
 float grid_x(int index, const BeamProblem& problem, int16_t grid_intervals);
 
+// The same in a given real type of that precision (see xreal.h).
+template <class Real>
+float grid_x_in(int index, const BeamProblem& problem, int16_t grid_intervals) {
+  return static_cast<float>((Real(index) * problem.length_m) / grid_intervals);
+}
+
 }  // namespace analysis

@@ -3,12 +3,11 @@
 // `vergo analyze` prints the same decisions.
 #include "analysis/diagram_labels.h"
 
-#include <cmath>
 
 namespace analysis {
 namespace {
 
-constexpr long double smallest_labelled = 0.1L;  // magnitudes below get no label
+const xreal smallest_labelled = 0.1L;  // magnitudes below get no label
 
 }  // namespace
 
@@ -27,10 +26,10 @@ std::vector<DiagramLabel> decide_diagram_labels(const float* values, int16_t poi
       // The value just right of the load whose jump lies here.
       if (k < 1) continue;
       label.right_aligned = false;
-      label.value = static_cast<long double>(values[k - 1]) - jump;
+      label.value = xreal(values[k - 1]) - jump;
     }
-    if (!(std::fabs(label.value) >= smallest_labelled)) continue;
-    label.shown = static_cast<float>(static_cast<long double>(label_sign) * label.value);
+    if (!(fabs(label.value) >= smallest_labelled)) continue;
+    label.shown = static_cast<float>(xreal(label_sign) * label.value);
     labels.push_back(label);
   }
   return labels;

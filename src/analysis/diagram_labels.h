@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "analysis/force_diagrams.h"
+#include "analysis/xreal.h"
 
 namespace analysis {
 
 struct DiagramLabel {
   int16_t list_position = 0;  // j, 1-based place in the special-point list
   int16_t index = 0;          // grid index k; the ordinate stands in column origin_x + k
-  long double value = 0.0L;   // v, the drawn value (stored sign): ordinate end and side;
+  xreal value = 0.0f;         // v, the drawn value (stored sign): ordinate end and side;
                               // right of a jump it is worked out in extended precision
   float shown = 0.0f;         // label_sign * v, rounded to 32 bits: the number written
   bool right_aligned = true;  // false for the value just right of a jump: starts at its ordinate

@@ -1,24 +1,26 @@
 // The internal forces of the beam on its grid: every expression is evaluated
-// in long double in the order of the textbook formulas and rounded to float
-// where it is stored, so the numbers match the screen's to the last bit.
+// in extended precision (a 64-bit significand) in the order of the textbook
+// formulas and rounded to float where it is stored, so the numbers match the
+// screen's to the last bit on every machine. Each step is written once for
+// any real type of that precision (xreal.h).
 #include "analysis/force_diagrams.h"
 
-#include <cmath>
 #include <limits>
 
 #include "analysis/beam_grid.h"
+#include "analysis/xreal.h"
 
 namespace analysis {
 namespace {
 
-
 // Truncation toward zero, defined for every input: a zero load may stand
 // anywhere (its index is never used), so out-of-range and NaN saturate.
-int16_t truncate_to_index(long double k) {
-  if (std::isnan(k)) return 0;
-  if (k >= 32767.0L) return std::numeric_limits<int16_t>::max();
-  if (k <= -32768.0L) return std::numeric_limits<int16_t>::min();
-  return static_cast<int16_t>(std::trunc(k));
+template <class Real>
+int16_t truncate_to_index(Real k) {
+  if (isnan(k)) return 0;
+  if (k >= Real(32767.0L)) return std::numeric_limits<int16_t>::max();
+  if (k <= Real(-32768.0L)) return std::numeric_limits<int16_t>::min();
+  return static_cast<int16_t>(trunc(k));
 }
 
 int16_t next_index(int16_t k) {
@@ -32,28 +34,31 @@ int last_point(int16_t k, int point_count) {
   return last > point_count ? point_count : last;
 }
 
+template <class Real>
 void add_reaction(const BeamProblem& p, int16_t n, ForceDiagrams& d) {
-  const long double r = d.reaction;
+  const Real r = d.reaction;
   for (int i = 1; i <= n + 1; ++i) {
-    const long double x = grid_x(i - 1, p, n);
+    const Real x = grid_x_in<Real>(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] - r);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] - (p.length_m - x) * r);
   }
 }
 
+template <class Real>
 void add_couple(const BeamProblem& p, int16_t n, const GridIndices& k, ForceDiagrams& d) {
   if (p.moment_knm == 0) return;
   const int last = last_point(k.moment, n + 1);
   for (int i = 1; i <= last; ++i)
-    d.moment[i - 1] = static_cast<float>(static_cast<long double>(d.moment[i - 1]) - p.moment_knm);
+    d.moment[i - 1] = static_cast<float>(Real(d.moment[i - 1]) - p.moment_knm);
 }
 
+template <class Real>
 void add_force(const BeamProblem& p, int16_t n, const GridIndices& k, ForceDiagrams& d) {
   if (p.force_kn == 0) return;
-  const long double force = p.force_kn;
+  const Real force = p.force_kn;
   const int last = last_point(k.force, n + 1);
   for (int i = 1; i <= last; ++i) {
-    const long double x = grid_x(i - 1, p, n);
+    const Real x = grid_x_in<Real>(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + force);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + (p.force_x_m - x) * force);
   }
@@ -61,22 +66,23 @@ void add_force(const BeamProblem& p, int16_t n, const GridIndices& k, ForceDiagr
 
 // Points at or left of the load's start carry the whole load at its centre;
 // points inside it carry the part from x_i to b.
+template <class Real>
 void add_distributed_load(const BeamProblem& p, int16_t n, const GridIndices& k,
                           ForceDiagrams& d) {
   if (p.load_kn_per_m == 0) return;
-  const long double q = p.load_kn_per_m;
-  const long double a = p.load_start_m;
-  const long double b = p.load_end_m;
+  const Real q = p.load_kn_per_m;
+  const Real a = p.load_start_m;
+  const Real b = p.load_end_m;
   const int whole_last = last_point(k.load_start, n + 1);
   for (int i = 1; i <= whole_last; ++i) {
-    const long double x = grid_x(i - 1, p, n);
+    const Real x = grid_x_in<Real>(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + (b - a) * q);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + ((b + a) / 2 - x) * (b - a) * q);
   }
   const int part_last = last_point(k.load_end, n + 1);
   const int part_first = k.load_start + 2 < 1 ? 1 : k.load_start + 2;
   for (int i = part_first; i <= part_last; ++i) {
-    const long double x = grid_x(i - 1, p, n);
+    const Real x = grid_x_in<Real>(i - 1, p, n);
     d.shear[i - 1] = static_cast<float>(d.shear[i - 1] + (b - x) * q);
     d.moment[i - 1] = static_cast<float>(d.moment[i - 1] + q * (b - x) * (b - x) / 2);
   }
@@ -102,8 +108,9 @@ void list_special_points(const BeamProblem& p, int16_t n, const GridIndices& k,
 
 }  // namespace
 
-GridIndices load_grid_indices(const BeamProblem& problem, int16_t grid_intervals) {
-  const long double per_metre = static_cast<long double>(grid_intervals) / problem.length_m;
+template <class Real>
+GridIndices load_grid_indices_in(const BeamProblem& problem, int16_t grid_intervals) {
+  const Real per_metre = Real(grid_intervals) / problem.length_m;
   GridIndices k;
   k.force = truncate_to_index(per_metre * problem.force_x_m);
   k.moment = truncate_to_index(per_metre * problem.moment_x_m);
@@ -112,8 +119,9 @@ GridIndices load_grid_indices(const BeamProblem& problem, int16_t grid_intervals
   return k;
 }
 
-void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
-                            const GridIndices& indices, ForceDiagrams& diagrams) {
+template <class Real>
+void compute_force_diagrams_in(const BeamProblem& problem, int16_t grid_intervals,
+                               const GridIndices& indices, ForceDiagrams& diagrams) {
   ForceDiagrams& d = diagrams;
   for (int i = 0; i < grid_capacity; ++i) d.shear[i] = d.moment[i] = 0.0f;
   d.shear_points = d.moment_points = SpecialPoints{};
@@ -121,19 +129,35 @@ void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
   // Outside 1..640 the grid cannot exist; the settings reader refuses such N.
   if (grid_intervals < 1 || grid_intervals >= grid_capacity) return;
 
-  const long double a = problem.load_start_m;
-  const long double b = problem.load_end_m;
-  const long double r = ((b - a) * (b + a) * problem.load_kn_per_m / 2 +
-                         static_cast<long double>(problem.force_kn) * problem.force_x_m -
+  const Real a = problem.load_start_m;
+  const Real b = problem.load_end_m;
+  const Real r = ((b - a) * (b + a) * problem.load_kn_per_m / 2 +
+                         Real(problem.force_kn) * problem.force_x_m -
                          problem.moment_knm) /
                         problem.length_m;
   d.reaction = problem.beam_type == cantilever ? 0.0f : static_cast<float>(r);
 
-  add_reaction(problem, grid_intervals, d);
-  add_couple(problem, grid_intervals, indices, d);
-  add_force(problem, grid_intervals, indices, d);
-  add_distributed_load(problem, grid_intervals, indices, d);
+  add_reaction<Real>(problem, grid_intervals, d);
+  add_couple<Real>(problem, grid_intervals, indices, d);
+  add_force<Real>(problem, grid_intervals, indices, d);
+  add_distributed_load<Real>(problem, grid_intervals, indices, d);
   list_special_points(problem, grid_intervals, indices, d);
 }
+
+GridIndices load_grid_indices(const BeamProblem& problem, int16_t grid_intervals) {
+  return load_grid_indices_in<xreal>(problem, grid_intervals);
+}
+
+void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
+                            const GridIndices& indices, ForceDiagrams& diagrams) {
+  compute_force_diagrams_in<xreal>(problem, grid_intervals, indices, diagrams);
+}
+
+template GridIndices load_grid_indices_in<long double>(const BeamProblem&, int16_t);
+template GridIndices load_grid_indices_in<ExtendedReal>(const BeamProblem&, int16_t);
+template void compute_force_diagrams_in<long double>(const BeamProblem&, int16_t,
+                                                     const GridIndices&, ForceDiagrams&);
+template void compute_force_diagrams_in<ExtendedReal>(const BeamProblem&, int16_t,
+                                                      const GridIndices&, ForceDiagrams&);
 
 }  // namespace analysis

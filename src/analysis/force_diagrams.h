@@ -41,4 +41,13 @@ GridIndices load_grid_indices(const BeamProblem& problem, int16_t grid_intervals
 void compute_force_diagrams(const BeamProblem& problem, int16_t grid_intervals,
                             const GridIndices& indices, ForceDiagrams& diagrams);
 
+// The same two with the extended-precision expressions in the given real
+// type, long double or ExtendedReal (the plain ones use xreal): a test
+// holds the emulation to the native type on many problems.
+template <class Real>
+GridIndices load_grid_indices_in(const BeamProblem& problem, int16_t grid_intervals);
+template <class Real>
+void compute_force_diagrams_in(const BeamProblem& problem, int16_t grid_intervals,
+                               const GridIndices& indices, ForceDiagrams& diagrams);
+
 }  // namespace analysis

@@ -5,6 +5,7 @@
 #include "control/main_menu.h"
 #include "control/parameter_screen.h"
 #include "control/scene.h"
+#include "control/screen_layout.h"
 #include "control/settings_file.h"
 #include "drawing/title_screens.h"
 #include "platform/keyboard.h"
@@ -19,7 +20,7 @@ constexpr int16_t startup_menu_item = 2;  // "Параметры задачи" o
 // The menu bar across the top, behind the four items on text row 2.
 void draw_menu_bar(const DisplaySettings& settings) {
   platform::set_draw_colour(settings.menu_bar_colour);
-  platform::draw_rectangle(platform::Shape::filled, 0, 0, 640, 42);
+  fill_rect(menu_bar);
 }
 
 }  // namespace

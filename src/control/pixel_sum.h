@@ -4,14 +4,13 @@
 
 #include <cstdint>
 
+#include "platform/saturate.h"
+
 namespace control {
 
 // base + offset, saturated to the 16-bit range.
 inline int16_t pixel_sum(int16_t base, int16_t offset) {
-  const int sum = base + offset;
-  if (sum > INT16_MAX) return INT16_MAX;
-  if (sum < INT16_MIN) return INT16_MIN;
-  return static_cast<int16_t>(sum);
+  return platform::saturate_int16(int32_t{base} + offset);
 }
 
 }  // namespace control

@@ -6,6 +6,7 @@
 
 #include "analysis/force_diagrams.h"
 #include "control/pixel_sum.h"
+#include "control/screen_layout.h"
 #include "drawing/beam_scheme.h"
 #include "drawing/load_symbols.h"
 #include "platform/screen.h"
@@ -19,8 +20,8 @@ constexpr int16_t drawing_area_colour = 3;
 // The drawing area: everything but the parameter list's corner.
 void fill_drawing_area() {
   platform::set_draw_colour(drawing_area_colour);
-  platform::draw_rectangle(platform::Shape::filled, 0, 43, 640, 195);
-  platform::draw_rectangle(platform::Shape::filled, 0, 196, 330, 350);
+  fill_rect(drawing_band);
+  fill_rect(drawing_beside_list);
 }
 
 }  // namespace

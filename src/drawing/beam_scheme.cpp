@@ -85,8 +85,8 @@ void draw_beam_scheme(int16_t beam_x, int16_t beam_y, int16_t grid_intervals, fl
   platform::set_draw_colour(dimension_colour);
   draw_dimension_line(x, right, y);
   platform::set_text_colour(dimension_text_colour);
-  platform::set_text_position(static_cast<int16_t>((y + 35) / 14 + 1),
-                              static_cast<int16_t>((x + n / 2) / 8 - 3));
+  platform::set_text_position(static_cast<int16_t>((y + 35) / platform::cell_height + 1),
+                              static_cast<int16_t>((x + n / 2) / platform::cell_width - 3));
   platform::put_text(length_label(length_m));
 }
 

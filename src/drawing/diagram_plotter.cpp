@@ -12,11 +12,12 @@
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "widgets/diagram_label_text.h"
+#include "platform/saturate.h"
 
 namespace drawing {
 namespace {
 
-constexpr long double scale_pixels = 50;  // the largest magnitude lies this far from the base
+constexpr int scale_pixels = 50;  // the largest magnitude lies this far from the base
 constexpr std::string_view local_font_pattern = "*.FON";
 constexpr std::string_view title_font = "t'tms rmn'h40w24b";
 constexpr std::string_view label_font = "t'tms rmn'h8w6b";
@@ -46,15 +47,12 @@ void select_padded_font(std::string_view options) {
 
 // Pixel row of a value: base_y - value * 50 / max, truncated. A diagram that
 // is zero throughout has no scale and lies on its base line.
-int16_t value_row(int16_t base_y, long double value, float max_magnitude) {
+// Worked in the analysis's extended precision, like the values themselves.
+int16_t value_row(int16_t base_y, analysis::xreal value, float max_magnitude) {
   if (!(max_magnitude > 0.0f)) return base_y;
-  const long double row =
-      static_cast<long double>(base_y) - value * scale_pixels /
-                                             static_cast<long double>(max_magnitude);
-  if (std::isnan(row)) return base_y;
-  if (row <= -32768.0L) return INT16_MIN;
-  if (row >= 32767.0L) return INT16_MAX;
-  return static_cast<int16_t>(row);
+  const analysis::xreal row =
+      analysis::xreal(base_y) - value * scale_pixels / analysis::xreal(max_magnitude);
+  return platform::truncate_to_int16(row, base_y);
 }
 
 void vertical(int x, int16_t y1, int16_t y2) {
@@ -97,7 +95,7 @@ void draw_label(const analysis::DiagramLabel& label, int16_t origin_x, int16_t b
   const int16_t y = value_row(base_y, label.value, max_magnitude);
   platform::set_draw_colour(style.curve_colour);
   vertical(column, base_y, y);
-  const int side = label.value >= 0.0L ? 1 : -1;
+  const int side = label.value >= analysis::xreal(0.0f) ? 1 : -1;
   const int factor = label.right_aligned ? 1 : 0;
   const std::string text = widgets::diagram_label_text(label.shown);
   const int n = static_cast<int>(text.size());

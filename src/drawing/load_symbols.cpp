@@ -50,7 +50,8 @@ void draw_distributed_load(int16_t start_x, int16_t end_x, int16_t beam_y, int16
     segment(x - 2, y - 4 * s, x, y);
     segment(x + 2, y - 4 * s, x, y);
   }
-  put_label((y - 10) / 14, ((a + b) / 2) / 8, "q = " + value_field(load_kn_per_m) + " kH/m",
+  put_label((y - 10) / platform::cell_height, ((a + b) / 2) / platform::cell_width,
+            "q = " + value_field(load_kn_per_m) + " kH/m",
             text_colour);
 }
 
@@ -63,7 +64,8 @@ void draw_force(int16_t x, int16_t beam_y, int16_t force_kn, int16_t colour, int
   segment(x - 4, y - 8 * s, x - 1, y);
   segment(x + 3, y - 8 * s, x, y);
   segment(x + 4, y - 8 * s, x + 1, y);
-  put_label((y - 30) / 14, x / 8 - 4, "P = " + value_field(force_kn) + " kH", text_colour);
+  put_label((y - 30) / platform::cell_height, x / platform::cell_width - 4,
+            "P = " + value_field(force_kn) + " kH", text_colour);
 }
 
 void draw_moment(int16_t x, int16_t beam_y, int16_t moment_knm, int16_t colour,
@@ -82,7 +84,8 @@ void draw_moment(int16_t x, int16_t beam_y, int16_t moment_knm, int16_t colour,
   segment(x, y - 12 * s, x + 9, y - 12 * s);
   segment(x, y - 10 * s, x + 2, y - 7 * s);
   segment(x + 1, y - 10 * s, x + 3, y - 7 * s);
-  put_label((y + 10) / 14 + 2, (x + 10) / 8 + 3, "m = " + value_field(moment_knm) + " kH*m",
+  put_label((y + 10) / platform::cell_height + 2, (x + 10) / platform::cell_width + 3,
+            "m = " + value_field(moment_knm) + " kH*m",
             text_colour);
 }
 

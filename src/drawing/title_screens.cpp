@@ -13,6 +13,7 @@
 #include "platform/screen.h"
 #include "widgets/menu_selector.h"
 #include "widgets/text_boxes.h"
+#include "platform/saturate.h"
 
 namespace drawing {
 namespace {
@@ -79,13 +80,7 @@ float ask_menu_type(int16_t highlight_colour) {
 }
 
 // Truncated toward zero; saturated, and 0 for a holder that is not a number.
-int16_t holder_as_type(float holder) {
-  if (std::isnan(holder)) return 0;
-  const float whole = std::trunc(holder);
-  if (whole <= -32768.0f) return INT16_MIN;
-  if (whole >= 32767.0f) return INT16_MAX;
-  return static_cast<int16_t>(whole);
-}
+int16_t holder_as_type(float holder) { return platform::truncate_to_int16(holder, 0); }
 
 }  // namespace
 

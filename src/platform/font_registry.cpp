@@ -14,6 +14,7 @@
 #include "platform/fonts.h"
 #include "platform/program_paths.h"
 #include "platform/screen.h"
+#include "platform/saturate.h"
 
 namespace platform {
 
@@ -236,7 +237,7 @@ void draw_glyph(const FontGlyph& glyph, int height, int left, int top) {
   }
 }
 
-int16_t clamp16(int value) { return static_cast<int16_t>(std::clamp(value, -32768, 32767)); }
+int16_t clamp16(int value) { return saturate_int16(value); }
 
 }  // namespace
 

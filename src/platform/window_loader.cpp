@@ -7,6 +7,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/icon_file.h"
 #include "platform/program_paths.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -77,8 +78,11 @@ const WindowView& current_view() {
 
 void display_open(bool fullscreen) {
   WindowModule& m = window_module();
+  IconPixels pixels;
+  WindowIcon icon;
+  if (read_icon(window_icon_path(), pixels)) icon = {pixels.argb.data(), pixels.width, pixels.height};
   char error[256] = {};
-  if (!m.open(fullscreen, nullptr, error, sizeof error)) no_window(error);
+  if (!m.open(fullscreen, &icon, error, sizeof error)) no_window(error);
   window_shown = true;
 }
 

@@ -3,17 +3,14 @@
 #include "widgets/text_boxes.h"
 
 #include "platform/screen.h"
+#include "platform/saturate.h"
 
 namespace widgets {
 
 namespace {
 
 // Pixel coordinates worked in 32 bits, kept within what the screen calls take.
-int16_t to_coordinate(int32_t value) {
-  if (value > INT16_MAX) return INT16_MAX;
-  if (value < INT16_MIN) return INT16_MIN;
-  return static_cast<int16_t>(value);
-}
+int16_t to_coordinate(int32_t value) { return platform::saturate_int16(value); }
 
 // The visible part of a title or footer, centred in a box w cells wide.
 void put_centred(int16_t row, int16_t left_column, int32_t w, std::string_view text,

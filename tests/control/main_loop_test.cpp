@@ -15,10 +15,12 @@
 #include "drawing/beam_scheme.h"
 #include "drawing/load_symbols.h"
 #include "platform/keyboard.h"
+#include "support/cell_text.h"
 
 namespace {
 
 using namespace control_test;
+using namespace probe;
 namespace key = platform::key;
 
 constexpr int menu_columns[4] = {8, 26, 49, 69};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control_test_support.h"
+#include "support/cell_text.h"
 #include "widgets/text_pager.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::vector<std::string> shown_pages(const widgets::TextPages& pages) {
     start_session(keys({key::escape}));
     EXPECT_EQ(widgets::page_text(pages), key::escape);
     std::string text;
-    for (int row = 1; row <= platform::text_rows; ++row) text += cells_text(row, 1, 80) + "\n";
+    for (int row = 1; row <= platform::text_rows; ++row) text += probe::cells_text(row, 1, 80) + "\n";
     shown.push_back(text);
   }
   return shown;
@@ -51,9 +52,9 @@ TEST(MenuPages, TheSolutionShowsTheReactionsAndTheExtremumOfTheDefaultProblem) {
         "R_A = 20 + 40 - 23.333 = 36.667 кН (вверх)", "Q = 0 при x = 3.667 м: экстремум M = 67.222 кН·м",
         "Esc, Enter - возврат в меню"})
     EXPECT_TRUE(on_some_page(shown, wanted)) << wanted;
-  EXPECT_EQ(cells_colour(1, 1, 16), settings.header_colour);
-  EXPECT_EQ(cells_colour(2, 1, 10), settings.label_colour);
-  EXPECT_EQ(cells_colour(25, 2, 10), settings.hint_colour);
+  EXPECT_EQ(probe::cells_colour(1, 1, 16), settings.header_colour);
+  EXPECT_EQ(probe::cells_colour(2, 1, 10), settings.label_colour);
+  EXPECT_EQ(probe::cells_colour(25, 2, 10), settings.hint_colour);
 
   const std::vector<std::string> clamp = shown_pages(control::solution_pages({}, settings));
   EXPECT_TRUE(on_some_page(clamp, "Консольная балка, L = 6 м")) << clamp[0];

@@ -8,14 +8,17 @@
 #include "control/parameter_screen.h"
 #include "control/value_texts.h"
 #include "control_test_support.h"
+#include "platform/cp866.h"
 #include "platform/keyboard.h"
+#include "support/cell_text.h"
 
 namespace {
 
 using namespace control_test;
+using namespace probe;
 namespace key = platform::key;
 
-// Labels exactly as the screen has always shown them: "Сосpедоточенная"
+// Labels exactly as the screen shows them: "Сосpедоточенная"
 // holds a Latin p, "Pаспpеделенная нагpузка" a Latin P and two Latin p.
 struct ListRow {
   int row;

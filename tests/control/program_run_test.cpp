@@ -2,32 +2,20 @@
 // road through the main loop, with the screenshots each step leaves and the
 // exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "control_test_support.h"
-#include "screenshot_pixels.h"
+#include "support/png_reader.h"
+#include "support/program_runs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using control_test::Picture;
-
-// A fresh working directory for one run, removed afterwards.
-struct RunDirectory {
-  fs::path path;
-  explicit RunDirectory(const std::string& name) {
-    path = fs::temp_directory_path() / ("vergo-control-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(path);
-    fs::create_directories(path);
-  }
-  ~RunDirectory() { fs::remove_all(path); }
-};
+using probe::PngFile;
 
 // The installed settings file with record `record` (1..12) replaced.
 void write_settings(const fs::path& dir, int record, const std::string& line) {
@@ -41,30 +29,32 @@ void write_settings(const fs::path& dir, int record, const std::string& line) {
 int run_vergo(const fs::path& dir, const std::string& keys) {
   const std::string command = "cd '" + dir.string() + "' && '" VERGO_BINARY_DIR
                               "/bin/vergo' --headless --keys '" + keys + "' 2>stderr.txt";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return probe::shell_status(command);
 }
 
-Picture shot(const fs::path& dir, const std::string& name) {
-  Picture picture;
-  EXPECT_TRUE(control_test::read_picture((dir / name).string(), picture)) << name;
-  if (picture.indices.empty()) picture.indices.assign(640 * 350, 255), picture.width = 640;
-  return picture;
+// A screenshot the run wrote; a missing one, or one that does not hold
+// colour indices, fails the test and reads as a screen of the unused index 255.
+PngFile shot(const fs::path& dir, const std::string& name) {
+  PngFile png = probe::read_png((dir / name).string());
+  EXPECT_TRUE(probe::holds_colour_indices(png)) << name;
+  if (!probe::holds_colour_indices(png)) png.rows.assign(350, std::vector<uint8_t>(640, 255));
+  return png;
 }
+
+int at(const PngFile& p, int x, int y) { return p.rows[y][x]; }
 
 // Pixels of this colour in rows first..last, columns from..to.
-int count_colour(const Picture& p, int colour, int first, int last, int from, int to) {
+int count_colour(const PngFile& p, int colour, int first, int last, int from, int to) {
   int n = 0;
   for (int y = first; y <= last; ++y) {
-    for (int x = from; x <= to; ++x) n += p.at(x, y) == colour;
+    for (int x = from; x <= to; ++x) n += at(p, x, y) == colour;
   }
   return n;
 }
 
-const control::DisplaySettings settings = control_test::shipped_settings();
-
 TEST(ProgramRun, TourThroughEditorRefusalDiagramsBeamChangesAndExit) {
-  RunDirectory dir("tour");
+  const control::DisplaySettings settings = control_test::shipped_settings();
+  const probe::ScratchDirectory dir("control-tour");
   const std::string keys =
       "down enter shot:scene.png "         // start-up ended by an arrow; type 1
       "enter ins text:8 down text:1 "      // editor: L 8.0 overwritten, P 120 inserted
@@ -79,53 +69,55 @@ TEST(ProgramRun, TourThroughEditorRefusalDiagramsBeamChangesAndExit) {
   ASSERT_EQ(run_vergo(dir.path, keys), 0);
 
   const int box_top = settings.beam_y - 50, box_bottom = settings.beam_y + 32;
-  const Picture scene = shot(dir.path, "scene.png");
-  const Picture refused = shot(dir.path, "refused.png");
-  const Picture accepted = shot(dir.path, "accepted.png");
-  EXPECT_EQ(scene.at(70, box_top), 3);
-  EXPECT_EQ(scene.at(3, 3), settings.menu_bar_colour);
-  EXPECT_EQ(refused.at(70, box_top), 4);
-  EXPECT_EQ(refused.at(570, box_bottom), 4);
-  EXPECT_EQ(accepted.at(70, box_top), 3);
-  EXPECT_EQ(accepted.at(570, box_bottom), 3);
+  const PngFile scene = shot(dir.path, "scene.png");
+  const PngFile refused = shot(dir.path, "refused.png");
+  const PngFile accepted = shot(dir.path, "accepted.png");
+  EXPECT_EQ(at(scene, 70, box_top), 3);
+  EXPECT_EQ(at(scene, 3, 3), settings.menu_bar_colour);
+  EXPECT_EQ(at(refused, 70, box_top), 4);
+  EXPECT_EQ(at(refused, 570, box_bottom), 4);
+  EXPECT_EQ(at(accepted, 70, box_top), 3);
+  EXPECT_EQ(at(accepted, 570, box_bottom), 3);
 
   // The diagrams stand below the beam, where the scene alone has nothing.
   const int curve = settings.diagram_curve_colour, below = settings.beam_y + 50;
   const int left = settings.beam_x, right = settings.beam_x + settings.grid_intervals + 1;
   EXPECT_EQ(count_colour(accepted, curve, below, 349, left, right), 0);
-  const Picture diagrams = shot(dir.path, "diagrams.png");
+  const PngFile diagrams = shot(dir.path, "diagrams.png");
   EXPECT_GT(count_colour(diagrams, curve, below, settings.beam_y + 130, left, right), 0);
   EXPECT_GT(count_colour(diagrams, curve, settings.beam_y + 131, 349, left, right), 0);
 
-  const Picture once = shot(dir.path, "once.png");
-  EXPECT_NE(once, diagrams);  // another beam type, other diagrams
-  EXPECT_EQ(shot(dir.path, "twice.png"), once);
-  EXPECT_EQ(shot(dir.path, "escaped.png").at(70, box_top), 3);
+  const PngFile once = shot(dir.path, "once.png");
+  EXPECT_NE(once.rows, diagrams.rows);  // another beam type, other diagrams
+  EXPECT_EQ(shot(dir.path, "twice.png").rows, once.rows);
+  EXPECT_EQ(at(shot(dir.path, "escaped.png"), 70, box_top), 3);
 }
 
 TEST(ProgramRun, TypedBeamTypeFromASettingsFileInTheCurrentDirectory) {
-  RunDirectory dir("typed");
+  const probe::ScratchDirectory dir("control-typed");
   write_settings(dir.path, 3, "    1   14");
   ASSERT_EQ(run_vergo(dir.path, "enter text:3 enter shot:typed3.png esc "
                                 "text:1 enter shot:typed1.png esc "
                                 "text:2 enter shot:typed2.png end enter"),
             0);
-  const Picture typed1 = shot(dir.path, "typed1.png");
-  EXPECT_EQ(shot(dir.path, "typed3.png"), typed1);  // 3 is drawn as a cantilever
-  EXPECT_NE(shot(dir.path, "typed2.png"), typed1);
+  const PngFile typed1 = shot(dir.path, "typed1.png");
+  EXPECT_EQ(shot(dir.path, "typed3.png").rows, typed1.rows);  // 3 is drawn as a cantilever
+  EXPECT_NE(shot(dir.path, "typed2.png").rows, typed1.rows);
 }
 
 TEST(ProgramRun, ATextThatIsNoNumberIsRefusedAndCanBeMended) {
-  RunDirectory dir("letter");
+  const control::DisplaySettings settings = control_test::shipped_settings();
+  const probe::ScratchDirectory dir("control-letter");
   ASSERT_EQ(run_vergo(dir.path, "enter enter enter enter text:z esc shot:letter.png "
                                 "del esc shot:mended.png end enter"),
             0);
-  EXPECT_EQ(shot(dir.path, "letter.png").at(70, settings.beam_y - 50), 4);
-  EXPECT_EQ(shot(dir.path, "mended.png").at(70, settings.beam_y - 50), 3);
+  EXPECT_EQ(at(shot(dir.path, "letter.png"), 70, settings.beam_y - 50), 4);
+  EXPECT_EQ(at(shot(dir.path, "mended.png"), 70, settings.beam_y - 50), 3);
 }
 
 TEST(ProgramRun, DiagramsStayWhileEditingUntilTheAcceptedProblemIsDrawn) {
-  RunDirectory dir("stay");
+  const control::DisplaySettings settings = control_test::shipped_settings();
+  const probe::ScratchDirectory dir("control-stay");
   ASSERT_EQ(run_vergo(dir.path, "enter enter right enter shot:diagrams.png "
                                 "right enter shot:editing.png esc shot:redrawn.png end enter"),
             0);
@@ -140,19 +132,23 @@ TEST(ProgramRun, DiagramsStayWhileEditingUntilTheAcceptedProblemIsDrawn) {
 // F2 over the diagrams view and F1 over the menu: the pages cover the whole
 // screen, and leaving them gives back the very picture of before.
 TEST(ProgramRun, PagesOverTheMenuLeaveThePictureAsItWas) {
-  RunDirectory dir("pages");
+  const control::DisplaySettings settings = control_test::shipped_settings();
+  const probe::ScratchDirectory dir("control-pages");
   ASSERT_EQ(run_vergo(dir.path, "enter right enter right enter shot:before.png "
                                 "f2 shot:solution.png pgdn shot:solution2.png esc "
                                 "shot:after-solution.png f1 shot:help.png enter "
                                 "shot:after-help.png end enter"),
             0);
-  const Picture before = shot(dir.path, "before.png");
-  EXPECT_EQ(shot(dir.path, "after-solution.png"), before);
-  EXPECT_EQ(shot(dir.path, "after-help.png"), before);
-  const Picture solution = shot(dir.path, "solution.png");
-  EXPECT_NE(solution, before);
-  EXPECT_NE(shot(dir.path, "solution2.png"), solution);
-  EXPECT_NE(shot(dir.path, "help.png"), solution);
+  const PngFile before = shot(dir.path, "before.png");
+  EXPECT_EQ(shot(dir.path, "after-solution.png").rows, before.rows);
+  EXPECT_EQ(shot(dir.path, "after-help.png").rows, before.rows);
+  EXPECT_EQ(probe::read_bytes(dir.path / "after-solution.png"),
+            probe::read_bytes(dir.path / "before.png"))
+      << "the palette too: the same file";
+  const PngFile solution = shot(dir.path, "solution.png");
+  EXPECT_NE(solution.rows, before.rows);
+  EXPECT_NE(shot(dir.path, "solution2.png").rows, solution.rows);
+  EXPECT_NE(shot(dir.path, "help.png").rows, solution.rows);
   // Over the whole screen: no trace of the menu bar or the diagrams is left.
   EXPECT_EQ(count_colour(solution, settings.menu_bar_colour, 0, 42, 0, 639), 0);
   EXPECT_EQ(count_colour(solution, settings.diagram_axis_colour, 0, 349, 0, 639), 0);

@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "support/program_runs.h"
 
 namespace {
 
@@ -21,17 +20,14 @@ namespace fs = std::filesystem;
 int run_one_key(const fs::path& dir) {
   const std::string command = "cd '" + dir.string() + "' && timeout 20 '" VERGO_BINARY_DIR
                               "/bin/vergo' --headless --keys Space >/dev/null 2>&1 </dev/null";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return probe::shell_status(command);
 }
 
 TEST(SpecialSettingsFiles, ArePassedOverForTheShippedOnes) {
   constexpr int status_keys_used_up = 3;
-  const fs::path root =
-      fs::temp_directory_path() / ("vergo-special-settings-" + std::to_string(getpid()));
-  fs::remove_all(root);
+  const probe::ScratchDirectory root("special-settings");
   for (const char* kind : {"pipe", "device", "folder"}) {
-    const fs::path dir = root / kind;
+    const fs::path dir = root.path / kind;
     fs::create_directories(dir);
     const fs::path file = dir / "vergo_8.set";
     const std::string k = kind;
@@ -42,7 +38,6 @@ TEST(SpecialSettingsFiles, ArePassedOverForTheShippedOnes) {
     if (k == "folder") fs::create_directory(file);
     EXPECT_EQ(run_one_key(dir), status_keys_used_up) << kind;
   }
-  fs::remove_all(root);
 }
 
 }  // namespace

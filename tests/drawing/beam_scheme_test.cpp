@@ -8,7 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "screen_probe.h"
+#include "platform/session.h"
+#include "support/cell_text.h"
+#include "support/screen_probe.h"
 
 namespace {
 

@@ -19,7 +19,8 @@
 #include "control/diagrams_view.h"
 #include "control/display_settings.h"
 #include "platform/fonts.h"
-#include "screen_probe.h"
+#include "platform/session.h"
+#include "support/screen_probe.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 // program's own fonts. Runs of a copy of the built program in a directory of
 // its own, with the fonts taken away or put only in the current directory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/program_runs.h"
 
 namespace {
 
@@ -16,10 +15,9 @@ namespace fs = std::filesystem;
 
 // bin/vergo and share/vergo/ without fonts, and an empty working directory.
 struct Installation {
+  probe::ScratchDirectory scratch;
   fs::path root, work;
-  explicit Installation(const std::string& name) {
-    root = fs::temp_directory_path() / ("vergo-drawing-" + name + "-" + std::to_string(getpid()));
-    fs::remove_all(root);
+  explicit Installation(const std::string& name) : scratch("drawing-" + name), root(scratch.path) {
     fs::create_directories(root / "bin");
     fs::create_directories(root / "share/vergo/fonts");
     fs::create_directories(root / "work");
@@ -27,23 +25,16 @@ struct Installation {
     fs::copy_file(VERGO_BINARY_DIR "/bin/vergo", root / "bin/vergo");
     fs::copy_file(VERGO_SOURCE_DIR "/data/vergo_8.set", root / "share/vergo/vergo_8.set");
   }
-  ~Installation() { fs::remove_all(root); }
 
   // Title key, type 1, then the diagrams item right of the preselected one.
   int run_to_diagrams(const std::string& more_keys) const {
     const std::string command = "cd '" + work.string() + "' && '" + (root / "bin/vergo").string() +
                                 "' --headless --keys 'enter enter right enter " + more_keys +
                                 "' >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return probe::shell_status(command);
   }
 
-  std::string output(const char* name) const {
-    std::ifstream in(work / name, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string output(const char* name) const { return probe::read_text(work / name); }
 };
 
 TEST(FontStop, NoFontFileStopsWithTheLineAndStatusOne) {

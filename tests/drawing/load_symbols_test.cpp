@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "screen_probe.h"
+#include "platform/session.h"
+#include "support/cell_text.h"
+#include "support/screen_probe.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "platform/cp866.h"
-#include "screen_probe.h"
+#include "support/cell_text.h"
+#include "support/key_scripts.h"
+#include "support/screen_probe.h"
 
 namespace {
 

@@ -2,15 +2,13 @@
 // found from any directory, other Windows fonts listed as they are, and
 // exit status 1 with a reason when nothing is found.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "font_test_files.h"
+#include "support/program_runs.h"
 
 namespace {
 
@@ -27,24 +25,17 @@ ListingRun list_fonts(const fs::path& directory, const std::string& arguments) {
   const std::string command = "cd '" + directory.string() + "' && '" VERGO_BINARY_DIR
                               "/bin/vergo' --list-fonts " + arguments + " >out.txt 2>err.txt";
   ListingRun run;
-  const int status = std::system(command.c_str());
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream out(directory / "out.txt");
+  run.status = probe::shell_status(command);
+  std::istringstream out(probe::read_text(directory / "out.txt"));
   for (std::string line; std::getline(out, line);) run.lines.push_back(line);
-  std::ifstream err(directory / "err.txt");
-  run.errors.assign(std::istreambuf_iterator<char>(err), {});
+  run.errors = probe::read_text(directory / "err.txt");
   return run;
 }
 
 class FontListing : public ::testing::Test {
  protected:
-  void SetUp() override {
-    directory = fs::temp_directory_path() / ("vergo_list_fonts_" + std::to_string(getpid()));
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-  }
-  void TearDown() override { fs::remove_all(directory); }
-  fs::path directory;
+  probe::ScratchDirectory scratch{"list-fonts"};
+  const fs::path directory = scratch.path;
 };
 
 TEST_F(FontListing, DefaultIsTheProgramsOwnFontsFromAnyDirectory) {

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "support/program_runs.h"
 
 namespace font_test {
 
@@ -15,10 +15,7 @@ inline const std::string built_fonts_dir = VERGO_BINARY_DIR "/share/vergo/fonts"
 inline const std::string built_font_file = built_fonts_dir + "/TMSRMN.FON";
 inline const std::string wine_fonts_dir = "/usr/share/wine/fonts";
 
-inline std::vector<uint8_t> read_bytes(const std::string& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
+using probe::read_bytes;
 
 inline uint32_t get(const std::vector<uint8_t>& b, size_t at, size_t size) {
   uint32_t value = 0;

@@ -9,17 +9,14 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/session.h"
+#include "support/key_scripts.h"
 
 namespace {
 
 using platform::screen;
 namespace key = platform::key;
 
-std::vector<platform::KeyCode> typed(std::string_view text) {
-  std::vector<platform::KeyCode> keys;
-  for (char c : text) keys.push_back(static_cast<uint8_t>(c));
-  return keys;
-}
+using probe::typed;
 
 class Keyboard : public ::testing::Test {
  protected:

@@ -1,30 +1,22 @@
 // The built program run as a user scripts it: headless with a key script and
 // screenshots, the end of the script, and refusals of a bad command line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "png_file.h"
+#include "support/png_reader.h"
+#include "support/program_runs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using probe::PngFile;
+using probe::read_png;
 
 struct ProcessRun {
   int status = -1;
   std::string out, err;
 };
-
-std::string slurp(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 // Runs vergo with these arguments in a fresh directory of its own.
 ProcessRun run_vergo(const std::string& name, const std::string& arguments, fs::path& dir,
@@ -34,11 +26,10 @@ ProcessRun run_vergo(const std::string& name, const std::string& arguments, fs::
   fs::create_directories(dir);
   const std::string command = "cd '" + dir.string() + "' && " + environment + " '" + VERGO_BINARY_DIR +
                               "/bin/vergo' " + arguments + " >out.txt 2>err.txt";
-  const int raw = std::system(command.c_str());
   ProcessRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.out = slurp(dir / "out.txt");
-  run.err = slurp(dir / "err.txt");
+  run.status = probe::shell_status(command);
+  run.out = probe::read_text(dir / "out.txt");
+  run.err = probe::read_text(dir / "err.txt");
   return run;
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/screen.h"
 #include "platform/session.h"
-#include "png_file.h"
+#include "support/png_reader.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(Screenshot, HoldsTheIndicesAndThePaletteTheScreenShows) {
   const std::string path = shot_dir + "/indices.png";
   ASSERT_TRUE(platform::write_screenshot(path, error)) << error;
 
-  const PngFile png = read_png(path);
+  const probe::PngFile png = probe::read_png(path);
   ASSERT_TRUE(png.read);
   EXPECT_EQ(png.width, 640u);
   EXPECT_EQ(png.height, 350u);

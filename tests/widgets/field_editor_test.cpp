@@ -4,7 +4,8 @@
 
 #include <vector>
 
-#include "headless_fixture.h"
+#include "support/cell_text.h"
+#include "support/screen_probe.h"
 #include "widgets/field_editor.h"
 #include "widgets/number_text.h"
 
@@ -12,22 +13,15 @@ namespace {
 
 namespace key = platform::key;
 using platform::KeyCode;
-using widget_tests::cell;
-using widget_tests::cells_text;
+using probe::cell;
+using probe::cells;
+using probe::value_text;  // "~" stands for the fill mark
 
 constexpr int16_t field_colour = 11, edit_colour = 14, mark_colour = 12;
 constexpr int16_t row = 5, column = 30, mark_row = 24, mark_column = 70;
 
-// "~" stands for the fill mark.
-std::string with_fill(std::string text) {
-  for (char& c : text) {
-    if (c == '~') c = widgets::fill_mark;
-  }
-  return text;
-}
-
 KeyCode edit(std::string& text, const std::vector<KeyCode>& keys) {
-  widget_tests::start_screen(keys);
+  probe::start_screen(keys);
   return widgets::edit_field(text, row, column, static_cast<int16_t>(text.size()), field_colour,
                              edit_colour, mark_row, mark_column, mark_colour);
 }
@@ -65,22 +59,22 @@ TEST(EditField, KeySequences) {
       {"6.0~", {ins, '!', 0xA0, key::f10, 'x', enter}, "x.0~", enter, 0},
   };
   for (const auto& c : cases) {
-    std::string text = with_fill(c.before);
+    std::string text = value_text(c.before);
     EXPECT_EQ(edit(text, c.keys), c.result) << c.before << " -> " << c.after;
-    EXPECT_EQ(text, with_fill(c.after)) << c.before << " -> " << c.after;
+    EXPECT_EQ(text, value_text(c.after)) << c.before << " -> " << c.after;
     EXPECT_EQ(platform::screen().bells_rung, c.bells) << c.before << " -> " << c.after;
   }
 }
 
 TEST(EditField, LeavesTheTextShownTheMarkBlankAndTheEditColourCurrent) {
-  std::string text = with_fill("20~~");
-  widget_tests::start_screen({'5', key::enter});
+  std::string text = value_text("20~~");
+  probe::start_screen({'5', key::enter});
   platform::set_text_colour(3);
   widgets::edit_field(text, row, column, 4, field_colour, edit_colour, mark_row, mark_column,
                       mark_colour);
-  EXPECT_EQ(cells_text(row, column, 4), with_fill("520~"));
+  EXPECT_EQ(cells(row, column, 4), value_text("520~"));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(cell(row, column + i).colour, field_colour);
-  EXPECT_EQ(cells_text(mark_row, mark_column, 3), "   ");
+  EXPECT_EQ(cells(mark_row, mark_column, 3), "   ");
   EXPECT_EQ(cell(mark_row, mark_column).colour, mark_colour);
   EXPECT_EQ(platform::get_text_colour(), edit_colour);
   EXPECT_FALSE(platform::screen().cursor_visible);
@@ -88,10 +82,10 @@ TEST(EditField, LeavesTheTextShownTheMarkBlankAndTheEditColourCurrent) {
 }
 
 TEST(EditField, EveryCallStartsInInsertModeAtTheFirstPlace) {
-  std::string text = with_fill("20~~");
+  std::string text = value_text("20~~");
   edit(text, {key::insert, key::end, key::enter});
   edit(text, {'5', key::enter});
-  EXPECT_EQ(text, with_fill("520~"));
+  EXPECT_EQ(text, value_text("520~"));
 }
 
 }  // namespace

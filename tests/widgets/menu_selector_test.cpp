@@ -5,16 +5,18 @@
 #include <cstring>
 #include <vector>
 
-#include "headless_fixture.h"
 #include "platform/cp866.h"
+#include "platform/session.h"
+#include "support/cell_text.h"
+#include "support/screen_probe.h"
 #include "widgets/menu_selector.h"
 
 namespace {
 
 namespace key = platform::key;
 using platform::KeyCode;
-using widget_tests::cell;
-using widget_tests::pixel;
+using probe::cell;
+using probe::pixel;
 
 constexpr int16_t text_colour = 1, frame_colour = 7, highlight_text = 14, highlight_frame = 12;
 
@@ -50,7 +52,7 @@ std::string item_states(const widgets::MenuSpec& spec) {
 }
 
 int16_t run_menu(const widgets::MenuSpec& spec, int16_t initial, const std::vector<KeyCode>& keys) {
-  widget_tests::start_screen(keys);
+  probe::start_screen(keys);
   return widgets::select_menu_item(initial, spec, text_colour, frame_colour, highlight_text,
                                    highlight_frame);
 }
@@ -86,13 +88,13 @@ TEST(SelectMenuItem, KeySequencesOnTheMainMenu) {
 
 TEST(SelectMenuItem, DrawsTheVisiblePartsAndPutsTheColoursBack) {
   const widgets::MenuSpec spec = main_menu();
-  widget_tests::start_screen({key::escape});
+  probe::start_screen({key::escape});
   platform::set_text_colour(5);
   platform::set_draw_colour(6);
   widgets::select_menu_item(1, spec, text_colour, frame_colour, highlight_text, highlight_frame);
   for (int i = 0; i < 4; ++i) {
     const std::string visible = spec.item_texts[i].substr(0, spec.item_texts[i].find('#'));
-    EXPECT_EQ(widget_tests::cells_text(2, spec.columns[i], static_cast<int>(visible.size()) + 1),
+    EXPECT_EQ(probe::cells(2, spec.columns[i], static_cast<int>(visible.size()) + 1),
               visible + ' ');
   }
   EXPECT_EQ(platform::get_text_colour(), 5);
@@ -150,7 +152,7 @@ TEST(SelectMenuItemOrKey, EndKeysReturnAtOnceWithTheHighlightedItem) {
   };
   for (const auto& c : cases) {
     const widgets::MenuSpec spec = main_menu();
-    widget_tests::start_screen(c.keys);
+    probe::start_screen(c.keys);
     const widgets::MenuEnd end = widgets::select_menu_item_or_key(
         c.initial, spec, text_colour, frame_colour, highlight_text, highlight_frame, end_keys);
     EXPECT_EQ(end.key, c.ended_by) << c.states;
@@ -162,7 +164,7 @@ TEST(SelectMenuItemOrKey, EndKeysReturnAtOnceWithTheHighlightedItem) {
 TEST(SelectMenuItemOrKey, OpenedAgainOnTheItemItEndedOnTheMenuDrawsTheSamePicture) {
   const widgets::MenuSpec spec = main_menu();
   const KeyCode end_keys[] = {key::f2};
-  widget_tests::start_screen({key::down, key::escape});
+  probe::start_screen({key::down, key::escape});
   widgets::select_menu_item(1, spec, text_colour, frame_colour, highlight_text, highlight_frame);
   const platform::ScreenSnapshot before = platform::save_screen();
   platform::queue_keys({key::f2});
@@ -175,13 +177,13 @@ TEST(SelectMenuItemOrKey, OpenedAgainOnTheItemItEndedOnTheMenuDrawsTheSamePictur
 }
 
 TEST(DrawMenuItem, FramesTheVisibleTextWithItsMargins) {
-  widget_tests::start_screen();
+  probe::start_screen();
   widgets::draw_menu_item(16, 19, "Tip 1#", 5, 4, 9);
   // One outline from (8 * 19 - 13, 14 * 16 - 22) to (8 * 24 - 2, 14 * 16 + 9).
   EXPECT_EQ(pixel(139, 202), 9);
   EXPECT_EQ(pixel(190, 233), 9);
   EXPECT_EQ(pixel(141, 204), 0);  // a single outline
-  EXPECT_EQ(widget_tests::cells_text(16, 19, 6), "Tip 1 ");
+  EXPECT_EQ(probe::cells(16, 19, 6), "Tip 1 ");
   EXPECT_EQ(cell(16, 19).colour, 4);
 }
 

@@ -7,25 +7,15 @@
 #include <string>
 
 #include "widgets/field_editor.h"
+#include "support/cell_text.h"
 #include "widgets/number_text.h"
 #include "widgets/shift_text.h"
 
 namespace {
 
-// Tables write the fill mark as "~" and a blank as ".": "6.0~" is 6.0 and one fill mark.
-std::string value_text(std::string readable) {
-  for (char& c : readable) {
-    if (c == '~') c = widgets::fill_mark;
-  }
-  return readable;
-}
-
-std::string readable(std::string text) {
-  for (char& c : text) {
-    if (c == widgets::fill_mark) c = '~';
-  }
-  return text;
-}
+// Tables write the fill mark as "~": "6.0~" is 6.0 and one fill mark.
+using probe::readable;
+using probe::value_text;
 
 struct RealCase {
   float value;

@@ -2,15 +2,16 @@
 // and that the colours found are put back.
 #include <gtest/gtest.h>
 
-#include "headless_fixture.h"
 #include "platform/cp866.h"
+#include "support/cell_text.h"
+#include "support/screen_probe.h"
 #include "widgets/text_boxes.h"
 
 namespace {
 
-using widget_tests::cell;
-using widget_tests::cells_text;
-using widget_tests::pixel;
+using probe::cell;
+using probe::cells;
+using probe::pixel;
 
 TEST(PutTextAt, WritesEveryCharacterAndPutsTheTextColourBack) {
   const struct {
@@ -18,11 +19,11 @@ TEST(PutTextAt, WritesEveryCharacterAndPutsTheTextColourBack) {
     uint8_t written_in;
   } cases[] = {{-1, 3}, {5, 5}};
   for (const auto& c : cases) {
-    widget_tests::start_screen();
+    probe::start_screen();
     platform::set_text_colour(3);
     platform::show_text_cursor(true);
     widgets::put_text_at(4, 10, "ab  ", c.colour);
-    EXPECT_EQ(cells_text(4, 10, 4), "ab  ");
+    EXPECT_EQ(cells(4, 10, 4), "ab  ");
     for (int column = 10; column < 14; ++column) EXPECT_EQ(cell(4, column).colour, c.written_in);
     EXPECT_EQ(platform::get_text_colour(), 3);
     EXPECT_FALSE(platform::screen().cursor_visible);
@@ -30,7 +31,7 @@ TEST(PutTextAt, WritesEveryCharacterAndPutsTheTextColourBack) {
 }
 
 TEST(PutTextAt, TrailingBlanksPaintTheirCells) {
-  widget_tests::start_screen();
+  probe::start_screen();
   platform::set_draw_colour(9);
   platform::draw_rectangle(platform::Shape::filled, 0, 0, 639, 349);
   widgets::put_text_at(1, 1, "a ", 7);
@@ -55,7 +56,7 @@ void expect_picture(const char* const rows[], int height) {
 }
 
 TEST(DrawNestedRectangles, DrawsInsetOutlinesAndPutsTheDrawColourBack) {
-  widget_tests::start_screen();
+  probe::start_screen();
   platform::set_draw_colour(11);
   widgets::draw_nested_rectangles(1, 1, 9, 8, 2, 3, 4);  // (3 + 1) / 2 = 2 outlines
   const char* const picture[] = {
@@ -75,7 +76,7 @@ TEST(DrawNestedRectangles, DrawsInsetOutlinesAndPutsTheDrawColourBack) {
 }
 
 TEST(DrawNestedRectangles, ThicknessZeroDrawsNothing) {
-  widget_tests::start_screen();
+  probe::start_screen();
   widgets::draw_nested_rectangles(1, 1, 9, 8, 2, 0, 4);
   const char* const picture[] = {"..........", "..........", ".........."};
   expect_picture(picture, 3);
@@ -87,7 +88,7 @@ TEST(DrawCellFrame, HasLinesPlusTwoOverTwoOutlinesThroughTheBorderCells) {
     int outlines;
   } cases[] = {{-1, 0}, {0, 1}, {1, 1}, {2, 2}, {3, 2}, {4, 3}};
   for (const auto& c : cases) {
-    widget_tests::start_screen();
+    probe::start_screen();
     widgets::draw_cell_frame(3, 5, 8, 20, c.lines, 6);
     // Left side of the outer outline: pixel column 3 of cell column 5; then 2 apart.
     const int left = 8 * 4 + 3, middle_y = 14 * 5;
@@ -104,7 +105,7 @@ TEST(DrawCellFrame, HasLinesPlusTwoOverTwoOutlinesThroughTheBorderCells) {
 }
 
 TEST(DrawTitledBox, TheTitleScreenBorder) {
-  widget_tests::start_screen();
+  probe::start_screen();
   const std::string footer = platform::cp866("ДЛЯ ПРОДОЛЖЕНИЯ НАЖМИТЕ ЛЮБУЮ КЛАВИШУ#");
   widgets::draw_titled_box(1, 2, 25, 79, 8, 2, "#", footer);
 
@@ -121,7 +122,7 @@ TEST(DrawTitledBox, TheTitleScreenBorder) {
   EXPECT_EQ(pixel(15, 200), 0);  // no third outline
   for (int column = 1; column <= 80; ++column) EXPECT_EQ(cell(1, column).code, ' ') << column;
 
-  EXPECT_EQ(cells_text(25, 22, 37), footer.substr(0, 37));
+  EXPECT_EQ(cells(25, 22, 37), footer.substr(0, 37));
   EXPECT_EQ(cell(25, 22).colour, 8);
   EXPECT_EQ(cell(25, 21).code, ' ');
   EXPECT_EQ(cell(25, 59).code, ' ');
@@ -142,7 +143,7 @@ TEST(DrawTitledBox, CentresTheVisiblePartWithTheOddCellOnTheRight) {
       {"Тест", 16, 0},      // no end mark: nothing visible
   };
   for (const auto& c : cases) {
-    widget_tests::start_screen();
+    probe::start_screen();
     const std::string title = platform::cp866(c.title);
     widgets::draw_titled_box(2, 10, 6, c.right_column, 3, 1, title, "#");
     EXPECT_EQ(pixel(8 * 10 - 5, 14 * 4), 3) << c.title;  // the frame is there all the same

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "headless_fixture.h"
+#include "support/cell_text.h"
+#include "support/screen_probe.h"
 
 namespace {
 
 namespace key = platform::key;
 using platform::KeyCode;
-using widget_tests::cell;
-using widget_tests::cells_text;
+using probe::cell;
+using probe::cells;
 
 constexpr int16_t title_colour = 14, text_colour = 15, hint_colour = 11;
 
@@ -30,7 +31,7 @@ widgets::TextPages numbered(int n) {
   return pages;
 }
 
-std::string row_text(int row) { return cells_text(row, 1, 80); }
+std::string row_text(int row) { return cells(row, 1, 80); }
 
 std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -60,7 +61,7 @@ TEST(TextPager, KeysTurnThePagesAndEscOrEnterEnd) {
       {{key::f1, key::f2, 'a', key::tab, key::right, key::escape}, 1, "1/3"},  // ignored
   };
   for (const auto& c : cases) {
-    widget_tests::start_screen(c.keys);
+    probe::start_screen(c.keys);
     EXPECT_EQ(widgets::page_text(numbered(50)), c.keys.back());
     EXPECT_EQ(trimmed(row_text(widgets::pager_first_row)), "line " + std::to_string(c.first_line))
         << c.number;
@@ -69,7 +70,7 @@ TEST(TextPager, KeysTurnThePagesAndEscOrEnterEnd) {
 }
 
 TEST(TextPager, DrawsTitleLinesAndHintInTheirColoursOnAClearScreen) {
-  widget_tests::start_screen({key::page_down, key::page_down, key::escape});
+  probe::start_screen({key::page_down, key::page_down, key::escape});
   platform::set_draw_colour(4);
   platform::draw_rectangle(platform::Shape::filled, 0, 0, 639, 349);
   widgets::TextPages pages = numbered(50);
@@ -83,7 +84,7 @@ TEST(TextPager, DrawsTitleLinesAndHintInTheirColoursOnAClearScreen) {
   EXPECT_EQ(trimmed(row_text(6)), "") << "rows after the text are blank";
   EXPECT_EQ(trimmed(row_text(25)), "hint");
   EXPECT_EQ(cell(25, 1).colour, hint_colour);
-  EXPECT_EQ(widget_tests::pixel(300, 200), 0) << "the screen was cleared";
+  EXPECT_EQ(probe::pixel(300, 200), 0) << "the screen was cleared";
   EXPECT_FALSE(platform::screen().cursor_visible);
 }
 

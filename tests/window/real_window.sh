@@ -21,6 +21,9 @@ headless_status=$?
 [ "$headless_status" = 0 ] || fail "the headless run ended with $headless_status: $(cat "$work/headless.out")"
 
 start_program
+# The window shows the program's own icon, read from the icon theme folder.
+xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q 'Icon (64 x 64)' ||
+  fail "the window has no 64 x 64 icon"
 expect_window_like "$h-title.png" title
 press space
 expect_window_like "$h-beam-type.png" beam-type

@@ -18,7 +18,7 @@ std::vector<platform::ScriptStep> keys(const std::string& script) {
   std::vector<platform::ScriptStep> steps;
   std::string error;
   if (!platform::parse_key_script(script, steps, error)) {
-    std::fprintf(stderr, "bench_session: %s\n", error.c_str());
+    std::fprintf(stderr, "session_bench: %s\n", error.c_str());
     std::exit(1);
   }
   return steps;

@@ -2,14 +2,11 @@
 // standard output, one line naming the file on the error output, status 1.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/program_runs.h"
 
 namespace {
 
@@ -20,38 +17,29 @@ struct Ended {
   std::string out, err;
 };
 
-std::string contents(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Runs `program args` in `dir` with the two outputs kept apart.
 Ended run_headless(const fs::path& program, const fs::path& dir,
                    const std::string& args = "--headless") {
   const std::string command = "cd '" + dir.string() + "' && '" + program.string() + "' " +
                               args + " >out.txt 2>err.txt </dev/null";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(dir / "out.txt"),
-          contents(dir / "err.txt")};
+  const int status = probe::shell_status(command);
+  return {status, probe::read_text(dir / "out.txt"), probe::read_text(dir / "err.txt")};
 }
 
 // A copy of the program with no share/vergo beside it, and an empty
 // working directory.
 struct LonelyProgram {
+  probe::ScratchDirectory scratch;
   fs::path root, program, work;
   explicit LonelyProgram(const std::string& name)
-      : root(fs::temp_directory_path() /
-             ("vergo-lonely-" + name + "-" + std::to_string(getpid()))),
+      : scratch("lonely-" + name),
+        root(scratch.path),
         program(root / "bin" / "vergo"),
         work(root / "work") {
-    fs::remove_all(root);
     fs::create_directories(root / "bin");
     fs::create_directories(work);
     fs::copy_file(fs::path(VERGO_BINARY_DIR) / "bin" / "vergo", program);
   }
-  ~LonelyProgram() { fs::remove_all(root); }
 };
 
 TEST(SettingsProgram, MissingFileStopsWithStatusOne) {

@@ -1,7 +1,6 @@
 // The settings file's fields as the reader sees them: blanks, commas, short
 // lines, the hexadecimal colour, line ends, and every refusal with its place.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include "control/settings_file.h"
 #include "platform/session.h"
+#include "support/program_runs.h"
 
 namespace {
 
@@ -144,14 +144,9 @@ TEST(SettingsFile, RefusalsNameRecordFieldAndCause) {
 
 // A scratch directory with the files a test needs.
 struct Scratch {
+  probe::ScratchDirectory scratch;
   std::filesystem::path dir;
-  explicit Scratch(const char* name)
-      : dir(std::filesystem::temp_directory_path() / ("vergo-settings-" + std::string(name) + "-" +
-                                                     std::to_string(getpid()))) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  ~Scratch() { std::filesystem::remove_all(dir); }
+  explicit Scratch(const char* name) : scratch(std::string("settings-") + name), dir(scratch.path) {}
   std::string write(const char* name, const std::string& bytes) const {
     std::ofstream(dir / name, std::ios::binary) << bytes;
     return (dir / name).string();

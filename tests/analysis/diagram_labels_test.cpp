@@ -119,13 +119,13 @@ TEST(DiagramLabels, JumpEntryAndSign) {
   const analysis::SpecialPoints points = points_of({0, 1, 2});
   const auto q = analysis::decide_diagram_labels(values, 3, points, 8.0f, 1);
   ASSERT_EQ(q.size(), 3u);
-  EXPECT_FLOAT_EQ(q[2].value, -3.0f);  // values_2 - 8
+  EXPECT_FLOAT_EQ(static_cast<float>(q[2].value), -3.0f);  // values_2 - 8
   EXPECT_EQ(text_of(q[2]), "-3.0");
   EXPECT_FALSE(q[2].right_aligned);
   const auto m = analysis::decide_diagram_labels(values, 3, points, 0.0f, -1);
   ASSERT_EQ(m.size(), 3u);
   EXPECT_EQ(text_of(m[2]), "-2.0");
-  EXPECT_FLOAT_EQ(m[2].value, 2.0f);
+  EXPECT_FLOAT_EQ(static_cast<float>(m[2].value), 2.0f);
   EXPECT_TRUE(m[2].right_aligned);  // no jump: labelled like the others
 }
 
@@ -135,7 +135,7 @@ TEST(DiagramLabels, JumpValueKeepsExtendedPrecision) {
   const float values[2] = {0.3f, 0.0f};
   const auto q = analysis::decide_diagram_labels(values, 2, points_of({1}), -1000.0f, 1);
   ASSERT_EQ(q.size(), 1u);
-  EXPECT_EQ(q[0].value, static_cast<long double>(0.3f) + 1000.0L);
+  EXPECT_EQ(q[0].value, analysis::xreal(0.3f) + analysis::xreal(1000.0f));
   EXPECT_EQ(q[0].shown, 1000.3f);
   EXPECT_EQ(text_of(q[0]), "1000.3");
 }

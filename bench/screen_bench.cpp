@@ -69,7 +69,7 @@ void png_screenshot(benchmark::State& state) {
     platform::set_text_position(r, 1);
     platform::put_text(std::string(80, static_cast<char>(0x80 + r)));
   }
-  const std::string path = std::string(VERGO_BINARY_DIR) + "/bench_screen.png";
+  const std::string path = std::string(VERGO_BINARY_DIR) + "/screen_bench.png";
   std::string error;
   for (auto _ : state) {
     if (!platform::write_screenshot(path, error)) state.SkipWithError(error.c_str());

@@ -40,11 +40,11 @@ BeamProblem with_type(int16_t type) {
 TEST(ForceDiagrams, DefaultProblemSimplySupported) {
   const Analysed r = analyse(with_type(analysis::simply_supported), 600);
   const ForceDiagrams& d = r.d;
-  const analysis::GridIndices& k = r.k;
-  EXPECT_EQ(k.force, 500);
-  EXPECT_EQ(k.moment, 600);
-  EXPECT_EQ(k.load_start, 0);
-  EXPECT_EQ(k.load_end, 400);
+  const analysis::GridIndices& indices = r.k;
+  EXPECT_EQ(indices.force, 500);
+  EXPECT_EQ(indices.moment, 600);
+  EXPECT_EQ(indices.load_start, 0);
+  EXPECT_EQ(indices.load_end, 400);
   EXPECT_NEAR(d.reaction, 23.3333, 1e-4);
   EXPECT_NEAR(d.shear[0], 36.6667, 1e-4);
   for (int k : {400, 450, 500}) EXPECT_NEAR(d.shear[k], -3.3333, 1e-4) << k;

@@ -1,27 +1,18 @@
-// Reads back a palette PNG exactly as written: size, colour type, palette
-// entries and the raw index of every pixel. For the screenshot tests.
-#pragma once
+// The PNG reader: libpng's sequential reader, without transformations.
+#include "support/png_reader.h"
 
-#include <png.h>
-
-#include <array>
+#include <csetjmp>
 #include <cstdio>
-#include <string>
-#include <vector>
 
-struct PngFile {
-  bool read = false;
-  uint32_t width = 0, height = 0;
-  int colour_type = -1, bit_depth = 0;
-  std::vector<std::array<uint8_t, 3>> palette;
-  std::vector<std::vector<uint8_t>> rows;
-};
+namespace probe {
+
+namespace {
 
 // libpng jumps back here on bad bytes; the caller owns the file.
-inline bool read_png_from(std::FILE* file, PngFile& out) {
+bool read_png_from(std::FILE* file, PngFile& out) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
     return false;
   }
@@ -34,7 +25,9 @@ inline bool read_png_from(std::FILE* file, PngFile& out) {
   png_colorp entries = nullptr;
   int count = 0;
   if (png_get_PLTE(png, info, &entries, &count)) {
-    for (int i = 0; i < count; ++i) out.palette.push_back({entries[i].red, entries[i].green, entries[i].blue});
+    for (int i = 0; i < count; ++i) {
+      out.palette.push_back({entries[i].red, entries[i].green, entries[i].blue});
+    }
   }
   out.rows.assign(out.height, std::vector<uint8_t>(png_get_rowbytes(png, info)));
   for (auto& row : out.rows) png_read_row(png, row.data(), nullptr);
@@ -42,7 +35,9 @@ inline bool read_png_from(std::FILE* file, PngFile& out) {
   return true;
 }
 
-inline PngFile read_png(const std::string& path) {
+}  // namespace
+
+PngFile read_png(const std::string& path) {
   PngFile out;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return out;
@@ -50,3 +45,9 @@ inline PngFile read_png(const std::string& path) {
   std::fclose(file);
   return out.read ? out : PngFile{};
 }
+
+bool holds_colour_indices(const PngFile& png) {
+  return png.read && png.colour_type == PNG_COLOR_TYPE_PALETTE && png.bit_depth == 8;
+}
+
+}  // namespace probe
