@@ -2,6 +2,8 @@
 // Each move redraws the item left in the plain colours, then the item reached.
 #include "widgets/menu_selector.h"
 
+#include <algorithm>
+
 #include "platform/keyboard.h"
 #include "widgets/text_boxes.h"
 
@@ -49,9 +51,10 @@ void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t 
   put_text_at(row, column, text.substr(0, shown), text_colour);
 }
 
-int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
-                         int16_t frame_colour, int16_t highlight_text_colour,
-                         int16_t highlight_frame_colour) {
+MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
+                                int16_t frame_colour, int16_t highlight_text_colour,
+                                int16_t highlight_frame_colour,
+                                std::span<const platform::KeyCode> end_keys) {
   const int16_t count = clamp(spec.item_count, 1, max_menu_items);
   int16_t visible[max_menu_items] = {};
   for (int16_t i = 0; i < count; ++i) {
@@ -69,7 +72,9 @@ int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t tex
     const int16_t previous = current;
     for (;;) {
       const platform::KeyCode key = platform::read_key();
-      if (key == platform::key::escape) return 0;  // the highlight stays on the screen
+      // Esc and the end keys: the highlight stays on the screen.
+      if (key == platform::key::escape || std::ranges::find(end_keys, key) != end_keys.end())
+        return {key, current};
       if (key == platform::key::enter) break;
       const int16_t reached = item_reached(key, current, count);
       if (reached != 0) {
@@ -80,8 +85,16 @@ int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t tex
     const int16_t p = static_cast<int16_t>(previous - 1);
     draw_menu_item(spec.rows[p], spec.columns[p], spec.item_texts[p], visible[p], text_colour,
                    frame_colour);
-    if (current == previous) return current;
+    if (current == previous) return {platform::key::enter, current};
   }
+}
+
+int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
+                         int16_t frame_colour, int16_t highlight_text_colour,
+                         int16_t highlight_frame_colour) {
+  const MenuEnd end = select_menu_item_or_key(initial_item, spec, text_colour, frame_colour,
+                                              highlight_text_colour, highlight_frame_colour, {});
+  return end.key == platform::key::escape ? 0 : end.item;
 }
 
 }  // namespace widgets
