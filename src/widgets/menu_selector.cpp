@@ -73,7 +73,7 @@ MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int1
     for (;;) {
       const platform::KeyCode key = platform::read_key();
       // Esc and the end keys: the highlight stays on the screen.
-      if (key == platform::key::escape || std::ranges::find(end_keys, key) != end_keys.end())
+      if (key == platform::key::escape || std::find(end_keys.begin(), end_keys.end(), key) != end_keys.end())
         return {key, current};
       if (key == platform::key::enter) break;
       const int16_t reached = item_reached(key, current, count);

@@ -258,8 +258,8 @@ async function pickFile(page, file) {
 const keyboardTour = ["stop:title", "Space", "stop:beam-type", "Enter", "stop:scene",
   "Enter", "Del", "text:8", "Down", "Ins", "text:5", "stop:edited", "Esc", "stop:accepted",
   "Left", "Enter", "Down", "Down", "Down", "Down", "Down", "text:9", "Esc", "stop:refused",
-  "Del", "Esc", "stop:corrected", "Enter", "stop:diagrams", "F1", "stop:f1", "F2", "stop:f2",
-  "End", "Enter"];
+  "Del", "Esc", "stop:corrected", "Enter", "stop:diagrams", "F1", "stop:f1", "Esc", "F2",
+  "stop:f2", "PgDn", "stop:f2-next", "Esc", "stop:back", "End", "Enter"];
 
 async function expectBlackScreen(page, what) {
   const rgba = await canvasPixels(page, "screen");
