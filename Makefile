@@ -42,7 +42,7 @@ deps:
 	@scripts/install-deps
 
 test-deps:
-	@scripts/install-deps --test
+	@scripts/install-deps --test --web
 
 # The program and the tools that make its fonts and glyph table; no tests.
 configure: deps
