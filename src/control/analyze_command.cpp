@@ -7,6 +7,7 @@
 
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
+#include "control/analyze_variant.h"
 #include "control/settings_file.h"
 #include "platform/console.h"
 
@@ -20,9 +21,11 @@ constexpr int status_malformed = 2;
 constexpr const char* usage =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
     "                     [--moment M@X] [--grid N] [--json] [--points]\n"
+    "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--json] [--points]\n"
     "Analyses one beam without a window. Not given: type 1, L 6.0, P 20 at 5.0,\n"
     "q 10 from 0.0 to 4.0, M0 40 at 6.0; a load of 0 means none. N comes from\n"
-    "the settings file vergo_8.set unless --grid gives it (1 ... 640).\n"
+    "the settings file vergo_8.set unless --grid gives it (1 ... 640). --variant\n"
+    "analyses variant K of the set vergo variants makes from seed S and its types.\n"
     "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option.\n";
 
 // A problem whose numbers are too large for 32-bit reals (a length near
@@ -41,7 +44,10 @@ bool all_finite(const AnalyzeResult& result) {
 int run_analyze_command(const std::vector<std::string>& args) {
   AnalyzeRequest request;
   std::string error;
-  if (!parse_analyze_options(args, request, error)) {
+  VariantPick variant;
+  std::vector<std::string> own_args;
+  if (!take_variant_options(args, variant, own_args, error) ||
+      !parse_analyze_options(own_args, request, error)) {
     platform::write_console_line(platform::ConsoleStream::error, "vergo analyze: " + error);
     return status_malformed;
   }
@@ -49,6 +55,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     platform::write_console(platform::ConsoleStream::output, usage);
     return status_done;
   }
+  if (variant.number != 0) request.problem = picked_problem(variant);
   if (request.grid_intervals == 0) {
     DisplaySettings settings;
     if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=

@@ -38,6 +38,13 @@ int16_t item_reached(platform::KeyCode key, int16_t current, int16_t count) {
   return target == current ? 0 : target;
 }
 
+int16_t item_count(const MenuSpec& spec) { return clamp(spec.item_count, 1, max_menu_items); }
+
+// The item's visible length: its text up to the end mark.
+int16_t shown(const MenuSpec& spec, int16_t index) {
+  return clamp(visible_length(spec.item_texts[index]), 0, INT16_MAX);
+}
+
 }  // namespace
 
 void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t visible_length,
@@ -49,23 +56,26 @@ void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t 
   put_text_at(row, column, text.substr(0, shown), text_colour);
 }
 
+void draw_menu(int16_t item, const MenuSpec& spec, int16_t text_colour,
+               int16_t highlight_text_colour, int16_t highlight_frame_colour) {
+  const int16_t count = item_count(spec);
+  for (int16_t i = 0; i < count; ++i) {
+    put_text_at(spec.rows[i], spec.columns[i],
+                std::string_view(spec.item_texts[i]).substr(0, static_cast<size_t>(shown(spec, i))),
+                text_colour);
+  }
+  const int16_t c = static_cast<int16_t>(clamp(item, 1, count) - 1);
+  draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], shown(spec, c),
+                 highlight_text_colour, highlight_frame_colour);
+}
+
 int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
                          int16_t frame_colour, int16_t highlight_text_colour,
                          int16_t highlight_frame_colour) {
-  const int16_t count = clamp(spec.item_count, 1, max_menu_items);
-  int16_t visible[max_menu_items] = {};
-  for (int16_t i = 0; i < count; ++i) {
-    visible[i] = clamp(visible_length(spec.item_texts[i]), 0, INT16_MAX);
-    put_text_at(spec.rows[i], spec.columns[i],
-                std::string_view(spec.item_texts[i]).substr(0, static_cast<size_t>(visible[i])),
-                text_colour);
-  }
-
+  const int16_t count = item_count(spec);
+  draw_menu(initial_item, spec, text_colour, highlight_text_colour, highlight_frame_colour);
   int16_t current = clamp(initial_item, 1, count);
   for (;;) {
-    const int16_t c = static_cast<int16_t>(current - 1);
-    draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], visible[c],
-                   highlight_text_colour, highlight_frame_colour);
     const int16_t previous = current;
     for (;;) {
       const platform::KeyCode key = platform::read_key();
@@ -78,9 +88,12 @@ int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t tex
       }
     }
     const int16_t p = static_cast<int16_t>(previous - 1);
-    draw_menu_item(spec.rows[p], spec.columns[p], spec.item_texts[p], visible[p], text_colour,
+    draw_menu_item(spec.rows[p], spec.columns[p], spec.item_texts[p], shown(spec, p), text_colour,
                    frame_colour);
     if (current == previous) return current;
+    const int16_t c = static_cast<int16_t>(current - 1);
+    draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], shown(spec, c),
+                   highlight_text_colour, highlight_frame_colour);
   }
 }
 
