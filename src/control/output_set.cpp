@@ -23,6 +23,12 @@ std::string add_output(OutputSet& set, const std::string& name) {
 }
 
 bool commit_outputs(const OutputSet& set, std::string& error) {
+  for (const std::string& name : set.names) {
+    if (!platform::can_replace(final_path(set, name), error)) {
+      discard_outputs(set);
+      return false;
+    }
+  }
   for (std::size_t i = 0; i < set.names.size(); ++i) {
     const std::string& name = set.names[i];
     if (!platform::rename_file(part_path(set, name), final_path(set, name), error)) {

@@ -18,8 +18,9 @@ struct OutputSet {
 // (".NAME.part" in the folder: hidden, and plainly unfinished).
 std::string add_output(OutputSet& set, const std::string& name);
 
-// Renames every file to its name, in the order added; on a failure the
-// temporary files not yet renamed are removed. False with the cause.
+// Renames every file to its name, in the order added, once no name is
+// taken by a folder; on a failure the temporary files not yet renamed are
+// removed. False with the cause.
 bool commit_outputs(const OutputSet& set, std::string& error);
 
 // Removes every temporary file of the set.

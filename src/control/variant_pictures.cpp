@@ -14,8 +14,9 @@ namespace control {
 namespace {
 
 // "ПАРАМЕТРЫ ЗАДАЧИ" on row 15 from column 55, 16 cells; the title goes
-// two rows above it.
-constexpr int16_t title_row = 13;
+// on the empty row under it, in the list's corner (the drawing area ends
+// above row 15, so the cells' background is the list's own).
+constexpr int16_t title_row = 16;
 constexpr int16_t header_column = 55;
 constexpr int16_t header_width = 16;
 

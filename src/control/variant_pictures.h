@@ -19,8 +19,8 @@ struct TitleCells {
 
 // The title on the pictures, code page 866: "Вариант 17", "Variant 17".
 std::string picture_title(int number, analysis::Language language);
-// Above the parameter list's header, centred on it: a strip the main
-// menu's screens leave empty (the editor's hint goes there only while it runs).
+// Under the parameter list's header, centred on it: the row between the
+// header and the first label, which every screen leaves empty.
 TitleCells picture_title_cells(int number, analysis::Language language);
 
 // The screen once the problem is accepted, waiting in the main menu, and

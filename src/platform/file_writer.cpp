@@ -51,6 +51,16 @@ bool write_file(const std::string& path, std::string_view bytes, std::string& er
   return true;
 }
 
+bool can_replace(const std::string& path, std::string& error) {
+  struct stat info = {};
+  if (lstat(path.c_str(), &info) != 0) return errno == ENOENT || fail(error, path);
+  if (S_ISDIR(info.st_mode)) {
+    error = path + ": a folder is in the way";
+    return false;
+  }
+  return true;
+}
+
 bool rename_file(const std::string& from, const std::string& to, std::string& error) {
   if (std::rename(from.c_str(), to.c_str()) != 0) return fail(error, to);
   return true;
