@@ -25,6 +25,14 @@ constexpr int16_t hint_column = 55;
 constexpr int16_t mark_row = 14;
 constexpr int16_t mark_column = 76;
 
+// The list's frame: two polylines a pixel apart from the screen's bottom up
+// its left side, then along its top to the screen's right edge.
+constexpr int16_t frame_left = 326, frame_top = 170, frame_step = 2;
+
+// The error box spans these columns, from above the beam to below it.
+constexpr int16_t error_box_left = 70, error_box_right = 570;
+constexpr int16_t error_box_above_beam = 50, error_box_below_beam = 32;
+
 constexpr int16_t error_box_colour = 4;
 constexpr int16_t error_title_colour = 9;
 constexpr int16_t error_text_colour = 8;
@@ -80,9 +88,10 @@ void edit_parameters(ParameterField (&fields)[parameter_count], int16_t& current
   // Two polylines a pixel apart: up the list's left side and along its top.
   platform::set_draw_colour(settings.frame_colour);
   for (int16_t k = 1; k <= 2; ++k) {
-    platform::move_to(326 + 2 * k, 350);
-    platform::line_to(326 + 2 * k, 170 + 2 * k);
-    platform::line_to(640, 170 + 2 * k);
+    const int16_t x = frame_left + frame_step * k, y = frame_top + frame_step * k;
+    platform::move_to(x, platform::screen_height);
+    platform::line_to(x, y);
+    platform::line_to(platform::screen_width, y);
   }
   widgets::put_text_at(hint_row, hint_column, platform::cp866(" Выход  по  ESC "),
                        settings.hint_colour);
@@ -91,8 +100,9 @@ void edit_parameters(ParameterField (&fields)[parameter_count], int16_t& current
 
 void show_input_error(int16_t beam_y) {
   platform::set_draw_colour(error_box_colour);
-  platform::draw_rectangle(platform::Shape::filled, 70, pixel_sum(beam_y, -50), 570,
-                           pixel_sum(beam_y, 32));
+  platform::draw_rectangle(platform::Shape::filled, error_box_left,
+                           pixel_sum(beam_y, -error_box_above_beam), error_box_right,
+                           pixel_sum(beam_y, error_box_below_beam));
   platform::set_text_colour(error_title_colour);
   platform::set_text_position(6, 27);
   platform::put_text(platform::cp866(" ОШИБКА В ИСХОДНЫХ ДАННЫХ: "));

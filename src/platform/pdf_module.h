@@ -12,7 +12,7 @@
 namespace platform {
 
 // The module's file name, and where it lies relative to the program's bin/.
-constexpr const char* pdf_module_path = "../lib/vergo/vergo-pdf.so";
+constexpr const char* pdf_module_path = "../lib/vergo/modules/vergo-pdf.so";
 
 }  // namespace platform
 

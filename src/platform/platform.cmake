@@ -7,7 +7,9 @@ add_dependencies(vergo_platform vergo_fonts vergo_glyph_table)
 
 # The window: a module of its own, the one binary that links SDL (and with it
 # the window system and sound libraries), opened at run time by
-# window_loader.cpp from lib/vergo/ beside the program's bin/.
+# window_loader.cpp from lib/vergo/modules/ beside the program's bin/. A
+# folder below lib/vergo, so that the package leaves ldconfig alone: the
+# module is no shared library for others to link.
 set(window_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/window)
 add_library(vergo_window_keys STATIC ${window_dir}/window_keys.cpp)
 target_include_directories(vergo_window_keys PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -18,17 +20,17 @@ add_library(vergo_window MODULE ${window_dir}/window_module.cpp ${window_dir}/wi
             ${CMAKE_CURRENT_SOURCE_DIR}/platform/cp866.cpp)
 target_link_libraries(vergo_window PRIVATE vergo_window_keys PkgConfig::SDL2)
 set_target_properties(vergo_window PROPERTIES PREFIX "" OUTPUT_NAME vergo-window
-  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo)
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo/modules)
 add_dependencies(vergo_platform vergo_window)
 
 
 # The document module: Cairo, which brings the font and window-system
 # libraries it is built with, opened at run time by pdf_document.cpp from
-# lib/vergo/ beside bin/ only when a document is written.
+# lib/vergo/modules/ beside bin/ only when a document is written.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 add_library(vergo_pdf MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/pdf_module.cpp)
 target_include_directories(vergo_pdf PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vergo_pdf PRIVATE PkgConfig::CAIRO)
 set_target_properties(vergo_pdf PROPERTIES PREFIX "" OUTPUT_NAME vergo-pdf
-  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo)
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo/modules)
 add_dependencies(vergo_platform vergo_pdf)

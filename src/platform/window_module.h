@@ -28,7 +28,7 @@ struct WindowIcon {
 constexpr int32_t window_closed = 0x10000;  // outside every KeyCode
 
 // The module's file name, and where it lies relative to the program's bin/.
-constexpr const char* window_module_path = "../lib/vergo/vergo-window.so";
+constexpr const char* window_module_path = "../lib/vergo/modules/vergo-window.so";
 
 }  // namespace platform
 

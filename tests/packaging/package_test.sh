@@ -3,7 +3,7 @@
 # unpacks it into a scratch root, and the unpacked program must run from
 # there (finding its settings and fonts beside its own bin/), while the
 # installed desktop entry, AppStream file, manual page, icons, completion and
-# changelog pass their own tools' checks. lintian must find no error.
+# changelog pass their own tools' checks. lintian must find no error and no warning.
 #
 #   package_test.sh BUILD_DIR VERSION CPACK
 set -u
@@ -51,7 +51,7 @@ case $depends in
 esac
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 if readelf -S "$vergo" | grep -q '\.debug_'; then fail "usr/bin/vergo is not stripped"; fi
-lintian --fail-on error "$deb" >"$scratch/lintian" 2>&1 ||
+lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 ||
   fail "lintian: $(grep -v 'root privileges' "$scratch/lintian")"
 
 # --- The unpacked program, from an empty folder ----------------------------------

@@ -18,7 +18,7 @@ for library in $needed; do
       fail "vergo needs $library" ;;
   esac
 done
-readelf -d "$build/lib/vergo/vergo-window.so" | grep -q 'NEEDED.*SDL2' ||
+readelf -d "$build/lib/vergo/modules/vergo-window.so" | grep -q 'NEEDED.*SDL2' ||
   fail "the window module does not link SDL"
 
 # Which shared objects each run loads, as the dynamic loader reports them.
