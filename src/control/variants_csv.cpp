@@ -2,6 +2,7 @@
 #include "control/variants_csv.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "analysis/exact_text.h"
 
@@ -39,8 +40,8 @@ std::string row(const VariantAnswer& a) {
       number(std::fabs(e.max_moment.value)),
       number(e.max_moment.x_m),
   };
-  std::string out;
-  for (const std::string& field : fields) out += (out.empty() ? "" : ",") + field;
+  std::string out = fields[0];
+  for (std::size_t i = 1; i < std::size(fields); ++i) out += "," + fields[i];
   return out + row_end;
 }
 

@@ -3,6 +3,7 @@
 // drawn with the nearest-pixel filter, so every pixel prints as a sharp box.
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <string>
@@ -110,6 +111,10 @@ bool vergo_pdf_close(void* document, char* error, size_t error_size) {
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(d->surface);
   cairo_surface_destroy(d->surface);
   delete d;
+  // Cairo and fontconfig keep their font caches for the life of the process;
+  // a document is all this module draws, so they go with it.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     copy_error(cairo_status_to_string(status), error, error_size);
     return false;
