@@ -35,8 +35,9 @@ constexpr const char* help_text =
     "  --screenshot FILE  PNG of the screen when the key script is used up\n"
     "  --fullscreen       start full-screen (F11 toggles)\n"
     "  --variant K --seed S [--type 1|2|mixed]\n"
-    "                     start with variant K (1 ... 500) of that set in the parameter\n"
-    "                     list, its beam type chosen (as vergo variants makes them)\n"
+    "                     start with variant K (1 ... 500) of the set vergo variants\n"
+    "                     makes: its numbers in the parameter list, its beam type\n"
+    "                     taken without asking\n"
     "\n"
     "exit status: 0 normal end, 1 no display or a fatal error, 2 bad command line,\n"
     "             3 headless key script used up\n";

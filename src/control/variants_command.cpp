@@ -29,7 +29,7 @@ constexpr int status_malformed = 2;
 constexpr const char* usage =
     "usage: vergo variants --count N --seed S [--type 1|2|mixed] --out DIR [--lang ru|en]\n"
     "Writes N numbered problems (1 ... 500) for a class into the folder DIR:\n"
-    "  task-K.png     the program's screen for variant K, its number above the list\n"
+    "  task-K.png     the program's screen for variant K, its number in the list\n"
     "  answer-K.png   the same with the diagrams view\n"
     "  answers.json   {\"seed\", \"count\", \"type\", \"variants\": what vergo analyze --json\n"
     "                 prints for each, with \"variant\": K}\n"
@@ -37,7 +37,7 @@ constexpr const char* usage =
     "  variants.pdf   A4, four task cards a page, then the answer key\n"
     "The same N, S and type give the same files; variant K is the same whatever N.\n"
     "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
-    "cards' language (default ru). N for the grid comes from vergo_8.set.\n"
+    "cards' language (default ru). The grid comes from vergo_8.set.\n"
     "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option\n"
     "or DIR missing or not writable.\n";
 
