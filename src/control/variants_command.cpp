@@ -117,9 +117,10 @@ int run_variants_command(const std::vector<std::string>& args) {
     return fail(status_failed, error);
   }
   if (!commit_outputs(out, error)) return fail(status_failed, error);
+  const char* noun = request.count == 1 ? " variant" : " variants";
   platform::write_console_line(platform::ConsoleStream::output,
-                               "vergo variants: " + std::to_string(request.count) +
-                                   " variants written to " + request.folder);
+                               "vergo variants: " + std::to_string(request.count) + noun +
+                                   " written to " + request.folder);
   return status_done;
 }
 
