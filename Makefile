@@ -92,7 +92,7 @@ screenshots: build
 	scripts/make-screenshots $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)
 
 # The Debian package: a Release build of its own with Debian's compiler and
 # linker flags (hardening included), packed by CPack into
@@ -109,3 +109,20 @@ deb: deps
 		-DCMAKE_MODULE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	cd $(DEB_BUILD) && cpack -G DEB
+
+# The page: the program compiled to WebAssembly by Debian's emscripten into
+# $(WEB_BUILD)/site/ (a static site); the native build makes its glyph table,
+# fonts and icon first. `make web-serve` serves it on this machine only.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+.PHONY: web web-serve
+web: configure
+	scripts/install-deps --web
+	cmake --build $(BUILD) -j $(JOBS) --target vergo_glyph_table vergo_fonts vergo_icons
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release \
+		-DVERGO_NATIVE_BUILD=$(abspath $(BUILD))
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	@echo "vergo: the page is at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_BUILD)/site

@@ -117,6 +117,9 @@ int main(int argc, char** argv) {
   control::VariantPick variant;
   if (const int status = parse_options(args, options, variant); status >= 0) return status;
   platform::start_session(options);
-  if (variant.number != 0) return control::run_program(control::picked_problem(variant));
-  return control::run_program();
+  // Ends through end_program, as every other end of a session does: in the
+  // browser build the key waits suspend and resume main, and what it
+  // returns would reach no one.
+  if (variant.number != 0) platform::end_program(control::run_program(control::picked_problem(variant)));
+  platform::end_program(control::run_program());
 }

@@ -18,14 +18,19 @@ struct BeamAnalysis {
   ForceDiagrams diagrams;
   std::vector<DiagramLabel> shear_labels;   // of diagrams.shear_points, label sign +1
   std::vector<DiagramLabel> moment_labels;  // of diagrams.moment_points, label sign -1
+  // A diagram of rounding residue alone (see is_residue) is drawn flat on
+  // its base line, with no labels: its label list is left empty.
+  bool shear_flat = false;
+  bool moment_flat = false;
 };
 
 // The label sign of each diagram: the moment's labels read sagging positive.
 constexpr int16_t shear_label_sign = 1;
 constexpr int16_t moment_label_sign = -1;
 
-// Indices, forces, special points and both label decisions of an accepted
-// problem (see check_problem); N in 1 ... 640 gives the diagrams.
+// Indices, forces, special points, which diagram is flat and both label
+// decisions of an accepted problem (see check_problem); N in 1 ... 640
+// gives the diagrams.
 void analyse_beam(const BeamProblem& problem, int16_t grid_intervals, BeamAnalysis& analysis);
 
 // The jump each diagram's last special point stands right of.

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/diagram_residue.h"
+
 namespace analysis {
 namespace {
 
@@ -44,8 +46,7 @@ Equilibrium equilibrium_numbers(const BeamProblem& p, Present on) {
   e.loads_moment_about_a_knm = force * force_x + e.load_resultant_kn * e.load_centre_m - couple;
   e.loads_moment_about_b_knm =
       force * (length - force_x) + e.load_resultant_kn * (length - e.load_centre_m) + couple;
-  e.scale_knm =
-      std::fabs(force) * length + std::fabs(e.load_resultant_kn) * length + std::fabs(couple);
+  e.scale_knm = moment_yardstick_knm(p);
   return e;
 }
 

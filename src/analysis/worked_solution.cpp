@@ -175,7 +175,6 @@ std::string place(const WorkedPhrases& ph, const Extreme& e) {
 }
 
 void write_extremes(const ExactBeam& beam, const WorkedPhrases& ph, Lines& out) {
-  out.push_back(std::string(ph.extremes_heading));
   out.push_back(fill(ph.largest_shear, {v(beam.max_shear.value), place(ph, beam.max_shear)}));
   out.push_back(fill(ph.largest_moment, {v(beam.max_moment.value), place(ph, beam.max_moment)}));
   for (const StationaryPoint& s : beam.stationary)
@@ -185,6 +184,18 @@ void write_extremes(const ExactBeam& beam, const WorkedPhrases& ph, Lines& out) 
 }
 
 }  // namespace
+
+std::vector<std::string> problem_in_words(const ExactBeam& beam, Language language) {
+  Lines lines;
+  write_problem(beam, worked_phrases(language), lines);
+  return lines;
+}
+
+std::vector<std::string> extremes_in_words(const ExactBeam& beam, Language language) {
+  Lines lines;
+  write_extremes(beam, worked_phrases(language), lines);
+  return lines;
+}
 
 std::vector<std::string> worked_solution(const ExactBeam& beam, Language language) {
   const WorkedPhrases& ph = worked_phrases(language);
@@ -203,6 +214,7 @@ std::vector<std::string> worked_solution(const ExactBeam& beam, Language languag
     raw.push_back("");
     write_segments(beam, ph, raw);
     raw.push_back("");
+    raw.push_back(std::string(ph.extremes_heading));
     write_extremes(beam, ph, raw);
   }
   Lines lines;

@@ -20,4 +20,10 @@ constexpr int worked_solution_width = 78;
 // --steps` and the program's solution pages.
 std::vector<std::string> worked_solution(const ExactBeam& beam, Language language);
 
+// Parts of it for other written outputs (the analyser's table report), not
+// wrapped: the beam and its loads in words; the largest |Q| and |M| with
+// their places and the stationary points of M. Only for a solved beam.
+std::vector<std::string> problem_in_words(const ExactBeam& beam, Language language);
+std::vector<std::string> extremes_in_words(const ExactBeam& beam, Language language);
+
 }  // namespace analysis

@@ -3,13 +3,14 @@
 // 1 refused problem or no settings, 2 malformed option.
 #include "control/analyze_command.h"
 
-#include <cmath>
-
+#include "control/analysis_json.h"
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
+#include "control/analyze_result.h"
 #include "control/analyze_variant.h"
 #include "control/settings_file.h"
 #include "platform/console.h"
+#include "platform/message_locale.h"
 
 namespace control {
 namespace {
@@ -20,23 +21,62 @@ constexpr int status_malformed = 2;
 
 constexpr const char* usage =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
-    "                     [--moment M@X] [--grid N] [--json] [--points]\n"
-    "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--json] [--points]\n"
-    "Analyses one beam without a window. Not given: type 1, L 6.0, P 20 at 5.0,\n"
-    "q 10 from 0.0 to 4.0, M0 40 at 6.0; a load of 0 means none. N comes from\n"
-    "the settings file vergo_8.set unless --grid gives it (1 ... 640). --variant\n"
-    "analyses variant K of the set vergo variants makes from seed S and its types.\n"
+    "                     [--moment M@X] [--grid N] [--labels] [--points] [--steps]\n"
+    "                     [--lang ru|en] [--json]\n"
+    "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--labels]\n"
+    "                     [--points] [--steps] [--lang ru|en] [--json]\n"
+    "\n"
+    "Analyses one beam without a window: its reactions, the shear force Q and the\n"
+    "bending moment M at every section where something happens (both sides of\n"
+    "each jump), their extremes and, when asked, the worked solution.\n"
+    "\n"
+    "Units: lengths and places in m, forces in kN, distributed loads in kN/m,\n"
+    "couples and moments in kN·m. Loads are whole numbers (-32768 ... 32767);\n"
+    "lengths and places take a decimal point or a decimal comma (6,5).\n"
+    "Signs: P and q positive downward; M0 positive counter-clockwise; Q positive\n"
+    "when it turns the element clockwise; M positive when the lower fibres are\n"
+    "stretched (sagging), as the diagrams view labels it.\n"
+    "\n"
+    "  --type 1|2       1 cantilever (clamped at x = 0, free at x = L),\n"
+    "                   2 simply supported (supports at x = 0 and x = L); default 1\n"
+    "  --length L       the span L, m; default 6\n"
+    "  --force P@X      a force of P kN at x = X m; default 20@5\n"
+    "  --load Q@A..B    a distributed load of Q kN/m from x = A to x = B m;\n"
+    "                   default 10@0..4\n"
+    "  --moment M@X     a couple M0 of M kN·m at x = X m; default 40@6\n"
+    "                   A load of 0 is none and needs no place (--moment 0).\n"
+    "  --variant K --seed S\n"
+    "                   variant K (1 ... 500) of the set vergo variants makes from\n"
+    "                   seed S, in place of the problem's options; --type then\n"
+    "                   names the set's types: 1, 2 or mixed (the default)\n"
+    "  --grid N         grid intervals of the diagrams view, 1 ... 640; default\n"
+    "                   from the settings file vergo_8.set\n"
+    "  --labels         add the values the diagrams view labels, by x, with the\n"
+    "                   grid indices of the load points\n"
+    "  --points         add Q and M at every grid point (M as stored: positive\n"
+    "                   when the upper fibres are stretched)\n"
+    "  --steps          add the worked solution: equilibrium equations, Q(x) and\n"
+    "                   M(x) segment by segment, the extremes\n"
+    "  --lang ru|en     the worked solution's language; default Russian when\n"
+    "                   LC_ALL, LC_MESSAGES or LANG (the first set) starts with \"ru\",\n"
+    "                   else English\n"
+    "  --json           all of it as one JSON object (the steps as a list of lines)\n"
+    "  --help, -h       this text\n"
+    "\n"
     "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option.\n";
 
-// A problem whose numbers are too large for 32-bit reals (a length near
-// 3e38, say) overflows to infinity; that is no analysis to print.
-bool all_finite(const AnalyzeResult& result) {
-  const analysis::ForceDiagrams& d = result.analysis.diagrams;
-  if (!std::isfinite(d.reaction)) return false;
-  for (int i = 0; i <= result.analysis.grid_intervals; ++i) {
-    if (!std::isfinite(d.shear[i]) || !std::isfinite(d.moment[i])) return false;
-  }
-  return true;
+void write_error(const std::string& line) {
+  platform::write_console_line(platform::ConsoleStream::error, line);
+}
+
+ReportOptions report_options(const AnalyzeRequest& request) {
+  ReportOptions options;
+  options.points = request.points;
+  options.labels = request.labels;
+  options.steps = request.steps;
+  options.language =
+      request.language.value_or(language_of_locale(platform::message_locale()));
+  return options;
 }
 
 }  // namespace
@@ -48,7 +88,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
   std::vector<std::string> own_args;
   if (!take_variant_options(args, variant, own_args, error) ||
       !parse_analyze_options(own_args, request, error)) {
-    platform::write_console_line(platform::ConsoleStream::error, "vergo analyze: " + error);
+    write_error("vergo analyze: " + error);
     return status_malformed;
   }
   if (request.help) {
@@ -60,7 +100,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     DisplaySettings settings;
     if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
         SettingsLookup::read) {
-      platform::write_console_line(platform::ConsoleStream::error, error);
+      write_error(error);
       return status_refused;
     }
     request.grid_intervals = settings.grid_intervals;
@@ -68,23 +108,19 @@ int run_analyze_command(const std::vector<std::string>& args) {
   const analysis::ProblemRule rule =
       analysis::check_problem(request.problem, request.grid_intervals);
   if (rule != analysis::ProblemRule::none) {
-    platform::write_console_line(platform::ConsoleStream::error,
-                                 "vergo analyze: problem refused: " +
-                                     refusal_text(request.problem, rule));
+    write_error("vergo analyze: problem refused: " + refusal_text(request.problem, rule));
     return status_refused;
   }
   AnalyzeResult result;
-  result.problem = request.problem;
-  analysis::analyse_beam(request.problem, request.grid_intervals, result.analysis);
-  if (!all_finite(result)) {
-    platform::write_console_line(
-        platform::ConsoleStream::error,
-        "vergo analyze: problem refused: its forces overflow the 32-bit real range");
+  analyse_problem(request.problem, request.grid_intervals, result);
+  if (!forces_finite(result)) {
+    write_error("vergo analyze: problem refused: its forces overflow the 32-bit real range");
     return status_refused;
   }
-  const std::string report =
-      request.json ? json_report(result, request.points) : text_report(result, request.points);
-  platform::write_console(platform::ConsoleStream::output, report);
+  const ReportOptions options = report_options(request);
+  platform::write_console(platform::ConsoleStream::output, request.json
+                                                               ? json_report(result, options)
+                                                               : text_report(result, options));
   return status_done;
 }
 

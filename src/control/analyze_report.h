@@ -1,21 +1,17 @@
-// The analysis `vergo analyze` prints: indices, reaction, the labels the
-// diagrams view draws, and optionally every grid point, as text or JSON.
+// The text `vergo analyze` prints: the problem in words, the signs, the
+// reactions, a table of every section with both sides of each jump, the
+// extremes; the diagrams' labels, the grid points and the worked solution
+// when asked for.
 #pragma once
 
 #include <string>
 
-#include "analysis/beam_analysis.h"
-#include "analysis/beam_problem.h"
+#include "control/analyze_result.h"
 
 namespace control {
 
-// The problem as analysed and its analysis (see analysis::analyse_beam).
-struct AnalyzeResult {
-  analysis::BeamProblem problem;
-  analysis::BeamAnalysis analysis;
-};
-
-std::string text_report(const AnalyzeResult& result, bool points);
-std::string json_report(const AnalyzeResult& result, bool points);
+// Numbers to three decimals (analysis::value_text), UTF-8, in English but
+// for the worked solution, which comes in options.language.
+std::string text_report(const AnalyzeResult& result, const ReportOptions& options);
 
 }  // namespace control

@@ -3,6 +3,7 @@
 // program stores them; and names the rule a refused problem breaks.
 #include "control/analyze_request.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -25,9 +26,12 @@ bool has_negative_exponent(std::string_view text) {
 
 // Nearest float, as a value text is stored; a number too small for a float
 // becomes what the double makes of it (0 or a subnormal), one too large or
-// not finite does not read.
-bool read_real(std::string_view text, float& value) {
-  text = platform::without_plus_sign(text);
+// not finite does not read. A decimal comma reads as a point, as in the
+// parameter screen's value texts.
+bool read_real(std::string_view written, float& value) {
+  std::string pointed(written);
+  std::replace(pointed.begin(), pointed.end(), ',', '.');
+  const std::string_view text = platform::without_plus_sign(pointed);
   const char* const first = text.data();
   const char* const last = first + text.size();
   float read = 0.0f;
@@ -61,22 +65,38 @@ bool read_load(std::string_view text, int16_t& value) {
   return read_whole(text, INT16_MIN, INT16_MAX, value);
 }
 
-// "P@X", or "P" alone keeping the default point.
-bool read_point_load(std::string_view text, int16_t& load, float& x) {
-  const auto at = text.find('@');
-  if (at == std::string_view::npos) return read_load(text, load);
-  return read_load(text.substr(0, at), load) && read_real(text.substr(at + 1), x);
+// How an option's value read.
+enum class ValueRead { read, malformed, no_place };
+
+ValueRead outcome(bool read) { return read ? ValueRead::read : ValueRead::malformed; }
+
+// A load without "@": only 0, no load at all, needs no place (it keeps the
+// default one); any other would silently stand at the default point.
+ValueRead read_bare_load(std::string_view text, int16_t& load) {
+  int16_t read = 0;
+  if (!read_load(text, read)) return ValueRead::malformed;
+  if (read != 0) return ValueRead::no_place;
+  load = 0;
+  return ValueRead::read;
 }
 
-// "Q@A..B", or "Q" alone keeping the default stretch.
-bool read_stretch_load(std::string_view text, analysis::BeamProblem& p) {
+// "P@X".
+ValueRead read_point_load(std::string_view text, int16_t& load, float& x) {
   const auto at = text.find('@');
-  if (at == std::string_view::npos) return read_load(text, p.load_kn_per_m);
+  if (at == std::string_view::npos) return read_bare_load(text, load);
+  return outcome(read_load(text.substr(0, at), load) && read_real(text.substr(at + 1), x));
+}
+
+// "Q@A..B".
+ValueRead read_stretch_load(std::string_view text, analysis::BeamProblem& p) {
+  const auto at = text.find('@');
+  if (at == std::string_view::npos) return read_bare_load(text, p.load_kn_per_m);
   const std::string_view stretch = text.substr(at + 1);
   const auto dots = stretch.find("..");
-  return dots != std::string_view::npos && read_load(text.substr(0, at), p.load_kn_per_m) &&
-         read_real(stretch.substr(0, dots), p.load_start_m) &&
-         read_real(stretch.substr(dots + 2), p.load_end_m);
+  return outcome(dots != std::string_view::npos &&
+                 read_load(text.substr(0, at), p.load_kn_per_m) &&
+                 read_real(stretch.substr(0, dots), p.load_start_m) &&
+                 read_real(stretch.substr(dots + 2), p.load_end_m));
 }
 
 // What an option's value must look like, for the error line.
@@ -86,26 +106,52 @@ const char* expected_form(std::string_view option) {
   if (option == "--force") return "P@X: a whole number of kN in -32768 ... 32767 at X metres";
   if (option == "--load") return "Q@A..B: a whole number of kN/m in -32768 ... 32767 from A to B metres";
   if (option == "--moment") return "M@X: a whole number of kN*m in -32768 ... 32767 at X metres";
+  if (option == "--lang") return "ru (Russian) or en (English)";
   return "a whole number of grid intervals in 1 ... 640";
 }
 
-bool apply_option(std::string_view option, std::string_view value, AnalyzeRequest& r) {
+// The form with its place, as the line refusing a load without one shows it.
+const char* placed_form(std::string_view option) {
+  if (option == "--force") return "--force P@X (P kN at X m), e.g. --force 20@5";
+  if (option == "--load") return "--load Q@A..B (Q kN/m from A to B m), e.g. --load 10@0..4";
+  return "--moment M@X (M kN*m at X m), e.g. --moment 40@6";
+}
+
+ValueRead apply_option(std::string_view option, std::string_view value, AnalyzeRequest& r) {
   analysis::BeamProblem& p = r.problem;
   if (option == "--type") {
-    if (value != "1" && value != "2") return false;
+    if (value != "1" && value != "2") return ValueRead::malformed;
     p.beam_type = value == "1" ? analysis::cantilever : analysis::simply_supported;
-    return true;
+    return ValueRead::read;
   }
-  if (option == "--length") return read_real(value, p.length_m);
+  if (option == "--lang") {
+    if (value != "ru" && value != "en") return ValueRead::malformed;
+    r.language = value == "ru" ? analysis::Language::russian : analysis::Language::english;
+    return ValueRead::read;
+  }
+  if (option == "--length") return outcome(read_real(value, p.length_m));
   if (option == "--force") return read_point_load(value, p.force_kn, p.force_x_m);
   if (option == "--load") return read_stretch_load(value, p);
   if (option == "--moment") return read_point_load(value, p.moment_knm, p.moment_x_m);
-  return read_whole(value, 1, grid_limit, r.grid_intervals);
+  return outcome(read_whole(value, 1, grid_limit, r.grid_intervals));
 }
 
 bool takes_value(std::string_view option) {
   return option == "--type" || option == "--length" || option == "--force" ||
-         option == "--load" || option == "--moment" || option == "--grid";
+         option == "--load" || option == "--moment" || option == "--grid" || option == "--lang";
+}
+
+bool is_switch(std::string_view option) {
+  return option == "--json" || option == "--points" || option == "--labels" ||
+         option == "--steps" || option == "--help" || option == "-h";
+}
+
+void set_switch(std::string_view option, AnalyzeRequest& r) {
+  r.json |= option == "--json";
+  r.points |= option == "--points";
+  r.labels |= option == "--labels";
+  r.steps |= option == "--steps";
+  r.help |= option == "--help" || option == "-h";
 }
 
 std::string metres(float x) { return widgets::shortest_round_trip_text(x) + " m"; }
@@ -126,11 +172,9 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
     if (const auto eq = option.find('='); option.starts_with("--") && eq != option.npos) {
       value = option.substr(eq + 1), option = option.substr(0, eq), has_value = true;
     }
-    if (option == "--json" || option == "--points" || option == "--help" || option == "-h") {
+    if (is_switch(option)) {
       if (has_value) return fail(error, "option " + std::string(option) + " takes no value");
-      request.json |= option == "--json";
-      request.points |= option == "--points";
-      request.help |= option == "--help" || option == "-h";
+      set_switch(option, request);
       continue;
     }
     if (!takes_value(option)) return fail(error, "unknown option '" + args[i] + "'");
@@ -140,11 +184,23 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
                        expected_form(option));
       value = args[++i], has_value = true;
     }
-    if (!apply_option(option, value, request))
-      return fail(error, "option " + std::string(option) + ": '" + std::string(value) +
-                     "' is not " + expected_form(option));
+    const std::string quoted = "'" + std::string(value) + "'";
+    switch (apply_option(option, value, request)) {
+      case ValueRead::read:
+        break;
+      case ValueRead::malformed:
+        return fail(error, "option " + std::string(option) + ": " + quoted + " is not " +
+                               expected_form(option));
+      case ValueRead::no_place:
+        return fail(error, "option " + std::string(option) + ": " + quoted +
+                               " has no place; write " + placed_form(option));
+    }
   }
   return true;
+}
+
+analysis::Language language_of_locale(const std::string& locale) {
+  return locale.starts_with("ru") ? analysis::Language::russian : analysis::Language::english;
 }
 
 std::string refusal_text(const analysis::BeamProblem& p, analysis::ProblemRule rule) {

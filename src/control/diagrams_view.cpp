@@ -23,10 +23,10 @@ void show_force_diagrams(const analysis::BeamProblem& problem, const DisplaySett
   analysis::BeamAnalysis a;
   analysis::analyse_beam(problem, settings.grid_intervals, a);
   const drawing::DiagramStyle style = diagram_style(settings);
-  drawing::plot_diagram(a.diagrams.shear, a.point_count, a.shear_labels, settings.beam_x,
-                        pixel_sum(settings.beam_y, shear_offset_y), "Q", style);
-  drawing::plot_diagram(a.diagrams.moment, a.point_count, a.moment_labels, settings.beam_x,
-                        pixel_sum(settings.beam_y, moment_offset_y), "M", style);
+  drawing::plot_diagram(a.diagrams.shear, a.point_count, a.shear_labels, a.shear_flat,
+                        settings.beam_x, pixel_sum(settings.beam_y, shear_offset_y), "Q", style);
+  drawing::plot_diagram(a.diagrams.moment, a.point_count, a.moment_labels, a.moment_flat,
+                        settings.beam_x, pixel_sum(settings.beam_y, moment_offset_y), "M", style);
 }
 
 }  // namespace control

@@ -3,6 +3,7 @@
 #include "control/main_menu.h"
 
 #include "control/diagrams_view.h"
+#include "control/menu_pages.h"
 #include "control/parameter_screen.h"
 #include "control/scene.h"
 #include "platform/cp866.h"
@@ -21,6 +22,11 @@ constexpr int16_t beam_change_item = 1;
 constexpr int16_t parameters_item = 2;
 constexpr int16_t diagrams_item = 3;
 constexpr int16_t exit_item = 4;
+
+// Keys the menu answers besides its items: the help and the worked solution.
+constexpr platform::KeyCode page_keys[] = {platform::key::f1, platform::key::f2};
+constexpr platform::KeyCode help_key = page_keys[0];
+constexpr platform::KeyCode solution_key = page_keys[1];
 
 struct MenuItemLayout {
   const char* text;  // UTF-8; "Cмена" begins with a Latin C, on purpose
@@ -71,13 +77,26 @@ widgets::MenuSpec main_menu_spec() {
   return spec;
 }
 
+// F1 or F2: the page over the menu, then the menu again as it was.
+void show_page(platform::KeyCode key, const ProgramState& state) {
+  show_pages(key == help_key ? help_pages(state.settings)
+                             : solution_pages(state.problem, state.settings));
+}
+
 PassEnd run_main_menu(ProgramState& state) {
   const widgets::MenuSpec spec = main_menu_spec();
   const DisplaySettings& settings = state.settings;
+  int16_t highlighted = state.menu_preselect;
   for (;;) {
-    int16_t item = widgets::select_menu_item(
-        state.menu_preselect, spec, settings.menu_text_colour, settings.menu_bar_colour,
-        settings.menu_highlight_text_colour, settings.menu_highlight_frame_colour);
+    const widgets::MenuEnd end = widgets::select_menu_item_or_key(
+        highlighted, spec, settings.menu_text_colour, settings.menu_bar_colour,
+        settings.menu_highlight_text_colour, settings.menu_highlight_frame_colour, page_keys);
+    if (end.key == help_key || end.key == solution_key) {
+      show_page(end.key, state);
+      highlighted = end.item;
+      continue;
+    }
+    const int16_t item = end.key == platform::key::escape ? menu_escape : end.item;
     switch (item) {
       case menu_escape:
       case beam_change_item:
@@ -93,6 +112,7 @@ PassEnd run_main_menu(ProgramState& state) {
       default:  // the menu has no other item
         break;
     }
+    highlighted = state.menu_preselect;
   }
 }
 

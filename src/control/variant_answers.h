@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "analysis/beam_problem.h"
-#include "analysis/exact_beam.h"
-#include "control/analyze_report.h"
+#include "control/analyze_result.h"
 
 namespace control {
 
 struct VariantAnswer {
-  int number = 0;             // k, from 1
-  AnalyzeResult result;       // on the grid, as `vergo analyze` reports it
-  analysis::ExactBeam exact;  // reactions and extremes, exactly
+  int number = 0;        // k, from 1
+  AnalyzeResult result;  // on the grid and exactly, as `vergo analyze` reports it
 };
 
 // Variant k is problems[k - 1]; each must be accepted on the grid

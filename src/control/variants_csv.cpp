@@ -19,7 +19,7 @@ std::string number(double value) { return analysis::value_text(value); }
 
 std::string row(const VariantAnswer& a) {
   const analysis::BeamProblem& p = a.result.problem;
-  const analysis::ExactBeam& e = a.exact;
+  const analysis::ExactBeam& e = a.result.exact;
   const bool cantilever_beam = p.beam_type == analysis::cantilever;
   const std::string fields[] = {
       std::to_string(a.number),

@@ -1,8 +1,10 @@
-// Each entry is the analyser's own JSON object, read back from the report
-// it prints, so that the two can never differ.
+// Each entry is built by the analyser's own JSON builder, so that the two
+// can never differ.
 #include "control/variants_json.h"
 
 #include <nlohmann/json.hpp>
+
+#include "control/analysis_json.h"
 
 namespace control {
 namespace {
@@ -30,7 +32,7 @@ std::string answers_json(const analysis::VariantSet& set,
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const VariantAnswer& a : answers) {
     nlohmann::ordered_json entry = {{"variant", a.number}};  // first, for a reader
-    const nlohmann::ordered_json analysis = nlohmann::ordered_json::parse(json_report(a.result, false));
+    const nlohmann::ordered_json analysis = analysis_json(a.result, ReportOptions{});
     for (const auto& [key, value] : analysis.items()) entry[key] = value;
     list.push_back(std::move(entry));
   }

@@ -157,7 +157,7 @@ void add_task_card(VariantsPdf& pdf, const VariantAnswer& answer) {
   const double x = card.x + column_offset;
   platform::write_text(pdf.document, x, baseline, question_size, PdfFont::bold,
                        card_question(pdf.language));
-  write_lines(pdf, x, baseline + padding + line_step, problem_lines(answer.exact, pdf.language));
+  write_lines(pdf, x, baseline + padding + line_step, problem_lines(answer.result.exact, pdf.language));
 }
 
 void begin_answer_key(VariantsPdf& pdf) {
@@ -172,8 +172,8 @@ void add_answer_card(VariantsPdf& pdf, const VariantAnswer& answer) {
   const PdfBox card = next_card(pdf);
   const double x = card.x + column_offset;
   const double below = write_lines(pdf, x, draw_card(pdf, card, answer.number),
-                                   problem_lines(answer.exact, pdf.language));
-  write_lines(pdf, x, below + padding, answer_lines(answer.exact, pdf.language));
+                                   problem_lines(answer.result.exact, pdf.language));
+  write_lines(pdf, x, below + padding, answer_lines(answer.result.exact, pdf.language));
 }
 
 bool close_variants_pdf(VariantsPdf& pdf, std::string& error) {

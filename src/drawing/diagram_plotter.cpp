@@ -108,8 +108,9 @@ void draw_label(const analysis::DiagramLabel& label, int16_t origin_x, int16_t b
 }  // namespace
 
 void plot_diagram(const float* values, int16_t point_count,
-                  const std::vector<analysis::DiagramLabel>& labels, int16_t origin_x,
-                  int16_t base_y, std::string_view title, const DiagramStyle& style) {
+                  const std::vector<analysis::DiagramLabel>& labels, bool flat,
+                  int16_t origin_x, int16_t base_y, std::string_view title,
+                  const DiagramStyle& style) {
   register_fonts_or_stop();
 
   platform::set_draw_colour(style.title_colour);
@@ -122,10 +123,12 @@ void plot_diagram(const float* values, int16_t point_count,
   platform::move_to(origin_x, base_y);
   platform::line_to(static_cast<int16_t>(origin_x + point_count), base_y);
 
-  const float max_magnitude = largest_magnitude(values, point_count);
+  // No scale: every value lies on the base line, as in an all-zero diagram.
+  const float max_magnitude = flat ? 0.0f : largest_magnitude(values, point_count);
   draw_curve(values, origin_x, base_y, point_count, max_magnitude, style);
 
   select_padded_font(label_font);
+  if (flat) return;
   for (const analysis::DiagramLabel& label : labels) {
     draw_label(label, origin_x, base_y, max_magnitude, style);
   }

@@ -25,6 +25,7 @@ constexpr KeyCode page_down = -81;
 constexpr KeyCode insert = -82;
 constexpr KeyCode del = -83;
 constexpr KeyCode f1 = -59;  // F1..F10 are -59..-68
+constexpr KeyCode f2 = -60;
 constexpr KeyCode f10 = -68;
 }  // namespace key
 

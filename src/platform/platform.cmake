@@ -1,7 +1,23 @@
 # Platform services: the only library that touches files, libpng, the
 # console and the keyboard. The text-grid glyph table is generated at build
 # time from the console font.
+#
+# The display backend differs by build: natively the window loader (with
+# libpng for the window's icon and the screenshots), in the browser build
+# the page. Each build leaves the other's files out.
+set(platform_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform)
+if(EMSCRIPTEN)
+  set(other_builds_files window_loader.cpp icon_file.cpp screenshot.cpp)
+else()
+  set(other_builds_files browser_backend.cpp browser_screenshot.cpp)
+endif()
+list(TRANSFORM other_builds_files PREPEND ${platform_dir}/)
+set_source_files_properties(${other_builds_files} PROPERTIES HEADER_FILE_ONLY ON)
+
 vergo_subsystem(platform ${VERGO_GLYPH_TABLE_SOURCE})
+if(EMSCRIPTEN)
+  return()
+endif()
 target_link_libraries(vergo_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LIBS})
 add_dependencies(vergo_platform vergo_fonts vergo_glyph_table)
 
@@ -10,14 +26,14 @@ add_dependencies(vergo_platform vergo_fonts vergo_glyph_table)
 # window_loader.cpp from lib/vergo/modules/ beside the program's bin/. A
 # folder below lib/vergo, so that the package leaves ldconfig alone: the
 # module is no shared library for others to link.
-set(window_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform/window)
+set(window_dir ${platform_dir}/window)
 add_library(vergo_window_keys STATIC ${window_dir}/window_keys.cpp)
 target_include_directories(vergo_window_keys PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vergo_window_keys PUBLIC PkgConfig::SDL2)
 set_target_properties(vergo_window_keys PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 add_library(vergo_window MODULE ${window_dir}/window_module.cpp ${window_dir}/window_bell.cpp
-            ${CMAKE_CURRENT_SOURCE_DIR}/platform/cp866.cpp)
+            ${platform_dir}/cp866.cpp)
 target_link_libraries(vergo_window PRIVATE vergo_window_keys PkgConfig::SDL2)
 set_target_properties(vergo_window PROPERTIES PREFIX "" OUTPUT_NAME vergo-window
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo/modules)

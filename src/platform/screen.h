@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace platform {
@@ -47,6 +48,18 @@ const ScreenState& screen();
 
 // Forgets everything drawn: a fresh screen in the start-up mode (tests).
 void reset_screen();
+
+// The screen kept aside while a page covers it: the framebuffer, the text
+// grid and the drawing state (colours, points, cursor, background colour).
+struct ScreenSnapshot {
+  std::unique_ptr<const ScreenState> kept;
+};
+
+// Called before a page is drawn over the screen; returns the screen as it stands.
+ScreenSnapshot save_screen();
+// Puts back everything save_screen kept; the video mode and the bell count
+// stay as they are. The next key read presents the restored picture.
+void restore_screen(const ScreenSnapshot& snapshot);
 
 // 16 enters the graphics mode (opens the window); -1 restores the start-up mode.
 void set_video_mode(int16_t mode);

@@ -2,6 +2,8 @@
 // Each move redraws the item left in the plain colours, then the item reached.
 #include "widgets/menu_selector.h"
 
+#include <algorithm>
+
 #include "platform/keyboard.h"
 #include "widgets/text_boxes.h"
 
@@ -69,9 +71,10 @@ void draw_menu(int16_t item, const MenuSpec& spec, int16_t text_colour,
                  highlight_text_colour, highlight_frame_colour);
 }
 
-int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
-                         int16_t frame_colour, int16_t highlight_text_colour,
-                         int16_t highlight_frame_colour) {
+MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
+                                int16_t frame_colour, int16_t highlight_text_colour,
+                                int16_t highlight_frame_colour,
+                                std::span<const platform::KeyCode> end_keys) {
   const int16_t count = item_count(spec);
   draw_menu(initial_item, spec, text_colour, highlight_text_colour, highlight_frame_colour);
   int16_t current = clamp(initial_item, 1, count);
@@ -79,7 +82,10 @@ int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t tex
     const int16_t previous = current;
     for (;;) {
       const platform::KeyCode key = platform::read_key();
-      if (key == platform::key::escape) return 0;  // the highlight stays on the screen
+      // Esc and the end keys: the highlight stays on the screen.
+      // (std::find: the browser build's C++ library has no std::ranges::find.)
+      const bool end_key = std::find(end_keys.begin(), end_keys.end(), key) != end_keys.end();
+      if (key == platform::key::escape || end_key) return {key, current};
       if (key == platform::key::enter) break;
       const int16_t reached = item_reached(key, current, count);
       if (reached != 0) {
@@ -90,11 +96,19 @@ int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t tex
     const int16_t p = static_cast<int16_t>(previous - 1);
     draw_menu_item(spec.rows[p], spec.columns[p], spec.item_texts[p], shown(spec, p), text_colour,
                    frame_colour);
-    if (current == previous) return current;
+    if (current == previous) return {platform::key::enter, current};
     const int16_t c = static_cast<int16_t>(current - 1);
     draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], shown(spec, c),
                    highlight_text_colour, highlight_frame_colour);
   }
+}
+
+int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
+                         int16_t frame_colour, int16_t highlight_text_colour,
+                         int16_t highlight_frame_colour) {
+  const MenuEnd end = select_menu_item_or_key(initial_item, spec, text_colour, frame_colour,
+                                              highlight_text_colour, highlight_frame_colour, {});
+  return end.key == platform::key::escape ? 0 : end.item;
 }
 
 }  // namespace widgets

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/keyboard.h"
 
 namespace widgets {
 
@@ -22,7 +25,23 @@ struct MenuSpec {
 int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
                          int16_t frame_colour, int16_t highlight_text_colour,
                          int16_t highlight_frame_colour);
-// The menu as select_menu_item shows it waiting for its first key: every
+
+// What ended a menu: Enter, Esc or one of the caller's end keys, and the
+// item highlighted then (1..item_count).
+struct MenuEnd {
+  platform::KeyCode key = platform::key::escape;
+  int16_t item = 1;
+};
+
+// select_menu_item that also ends on any of end_keys, at once and with the
+// screen as it stands (the highlight kept, as after Esc); Enter still
+// redraws the item confirmed in the plain colours. Called by menus that
+// offer more than their items (the main menu's help and solution pages).
+MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
+                                int16_t frame_colour, int16_t highlight_text_colour,
+                                int16_t highlight_frame_colour,
+                                std::span<const platform::KeyCode> end_keys);
+// The menu as select_menu_item and select_menu_item_or_key show it waiting for its first key: every
 // item's visible text, then the item (clamped to 1..item_count) highlighted.
 void draw_menu(int16_t item, const MenuSpec& spec, int16_t text_colour,
                int16_t highlight_text_colour, int16_t highlight_frame_colour);

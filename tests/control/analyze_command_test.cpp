@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "control/analysis_json.h"
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
+#include "control/analyze_result.h"
 #include "control/parameter_screen.h"
 
 namespace {
@@ -36,6 +38,23 @@ TEST(AnalyzeOptions, ReadAsTheProgramStoresThem) {
   EXPECT_EQ(r.problem.moment_x_m, 6.0f);  // not given: the default point
   EXPECT_EQ(r.grid_intervals, 640);
   EXPECT_TRUE(r.json && r.points);
+  EXPECT_FALSE(r.labels || r.steps || r.language);
+
+  // A decimal comma in every real, as the parameter screen's texts take it.
+  AnalyzeRequest c;
+  ASSERT_TRUE(control::parse_analyze_options(
+      {"--length", "6,5", "--force", "20@5,5", "--load=10@0,5..4,5", "--moment", "-40@6,25",
+       "--labels", "--steps", "--lang", "ru"},
+      c, error))
+      << error;
+  EXPECT_EQ(c.problem.length_m, 6.5f);
+  EXPECT_EQ(c.problem.force_x_m, 5.5f);
+  EXPECT_EQ(c.problem.load_start_m, 0.5f);
+  EXPECT_EQ(c.problem.load_end_m, 4.5f);
+  EXPECT_EQ(c.problem.moment_knm, -40);
+  EXPECT_EQ(c.problem.moment_x_m, 6.25f);
+  EXPECT_TRUE(c.labels && c.steps && !c.json && !c.points);
+  EXPECT_EQ(c.language, analysis::Language::russian);
   // Too small for a float: read as the program reads such a value text.
   for (const char* tiny : {"1e-60", "-1e-400"}) {
     r.problem.length_m = 1.0f;
@@ -62,7 +81,15 @@ TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
       {{"--grid", "641"}, "option --grid: '641' is not"},
       {{"--grid"}, "option --grid needs a value"},
       {{"--json=1"}, "option --json takes no value"},
+      {{"--steps=ru"}, "option --steps takes no value"},
       {{"--colour", "3"}, "unknown option '--colour'"},
+      {{"--lang", "de"}, "option --lang: 'de' is not ru (Russian) or en (English)"},
+      {{"--length", "6,5,1"}, "option --length: '6,5,1' is not"},
+      // A load without its place would silently stand at the default point.
+      {{"--force", "20"}, "option --force: '20' has no place; write --force P@X"},
+      {{"--load", "10"}, "option --load: '10' has no place; write --load Q@A..B"},
+      {{"--moment=40"}, "option --moment: '40' has no place; write --moment M@X"},
+      {{"--force", "x"}, "option --force: 'x' is not P@X"},
   };
   for (const Case& c : cases) {
     AnalyzeRequest r;
@@ -102,12 +129,23 @@ TEST(AnalyzeCheck, SaysWhichRuleTheProblemBreaks) {
             "the grid needs at least 1 interval");
 }
 
+control::AnalyzeResult analysed(const BeamProblem& p, int16_t grid_intervals) {
+  control::AnalyzeResult r;
+  control::analyse_problem(p, grid_intervals, r);
+  return r;
+}
+
+control::ReportOptions with(bool labels, bool points, bool steps) {
+  control::ReportOptions o;
+  o.labels = labels, o.points = points, o.steps = steps;
+  return o;
+}
+
 TEST(AnalyzeReport, JsonOfTheDefaultProblemReadsBackExactly) {
   BeamProblem p;
   p.beam_type = analysis::simply_supported;
-  control::AnalyzeResult r{p, {}};
-  analysis::analyse_beam(p, 600, r.analysis);
-  const auto j = nlohmann::json::parse(control::json_report(r, true));
+  const control::AnalyzeResult r = analysed(p, 600);
+  const auto j = nlohmann::json::parse(control::json_report(r, with(false, true, false)));
   EXPECT_EQ(j["beam_type"], 2);
   EXPECT_EQ(j["grid_intervals"], 600);
   EXPECT_EQ(j["indices"]["force"], 500);
@@ -126,17 +164,100 @@ TEST(AnalyzeReport, JsonOfTheDefaultProblemReadsBackExactly) {
     EXPECT_EQ(static_cast<float>(j["points"][k]["moment_knm"].get<double>()),
               r.analysis.diagrams.moment[k]);  // stored sign
   }
+  EXPECT_FALSE(j.contains("steps"));
 }
 
+// The exact part: the problem, every reaction, both sides of each section
+// (null where a side does not exist), the extremes, in double precision.
+TEST(AnalyzeReport, JsonCarriesTheExactAnalysis) {
+  BeamProblem p;
+  p.beam_type = analysis::simply_supported;
+  const auto j = nlohmann::json::parse(control::json_report(analysed(p, 600), with(false, false, true)));
+  EXPECT_FALSE(j.contains("points"));
+  EXPECT_EQ(j["problem"]["load"], (nlohmann::json{{"kn_per_m", 10}, {"start_m", 0.0}, {"end_m", 4.0}}));
+  EXPECT_EQ(j["problem"]["moment"]["x_m"], 6.0);
+  for (const char* key : {"load", "couple", "shear", "moment"})
+    EXPECT_FALSE(j["conventions"][key].get<std::string>().empty()) << key;
+  ASSERT_EQ(j["reactions"].size(), 2u);
+  EXPECT_DOUBLE_EQ(j["reactions"][0]["force_kn"].get<double>(), 110.0 / 3);
+  EXPECT_DOUBLE_EQ(j["reactions"][1]["force_kn"].get<double>(), 70.0 / 3);
+  EXPECT_EQ(j["reactions"][1]["moment_knm"], 0.0);
+  const auto& sections = j["sections"];
+  ASSERT_EQ(sections.size(), 5u);  // 0, Q = 0 at 11/3, 4, 5, 6
+  EXPECT_EQ(sections[0]["reasons"], (nlohmann::json{"end", "support", "load_start"}));
+  EXPECT_TRUE(sections[0]["shear_left_kn"].is_null());
+  EXPECT_TRUE(sections[4]["moment_right_knm"].is_null());
+  EXPECT_EQ(sections[1]["reasons"], (nlohmann::json{"shear_zero"}));
+  EXPECT_NEAR(sections[1]["x_m"].get<double>(), 11.0 / 3, 1e-12);
+  EXPECT_NEAR(sections[3]["shear_left_kn"].get<double>(), -10.0 / 3, 1e-12);
+  EXPECT_NEAR(sections[3]["shear_right_kn"].get<double>(), -70.0 / 3, 1e-12);
+  EXPECT_NEAR(j["extremes"]["moment"]["value_knm"].get<double>(), 605.0 / 9, 1e-12);
+  EXPECT_NEAR(j["extremes"]["moment_stationary"][0]["x_m"].get<double>(), 11.0 / 3, 1e-12);
+  EXPECT_NEAR(j["extremes"]["shear"]["value_kn"].get<double>(), 110.0 / 3, 1e-12);
+  ASSERT_TRUE(j["steps"].is_array());
+  EXPECT_EQ(j["steps"][0], "WORKED SOLUTION");
+
+  // The reusable builder gives the same object for the problem alone.
+  EXPECT_EQ(nlohmann::json::parse(control::analysis_json(p, 600, with(false, false, true)).dump()),
+            j);
+}
+
+TEST(AnalyzeReport, TextStatesTheProblemSignsReactionsSectionsAndExtremes) {
+  BeamProblem p;
+  p.beam_type = analysis::simply_supported;
+  const std::string text = control::text_report(analysed(p, 600), {});
+  for (const char* part :
+       {"Simply supported beam, span L = 6 m", "  force P = 20 kN at x = 5 m\n",
+        "Bending moment M (kN·m) is positive when the lower fibres are stretched.",
+        "  R_A = 36.667 kN (upward) at x = 0 m\n", "  R_B = 23.333 kN (upward) at x = 6 m\n",
+        "      0           —       36.667             —              0  end, support, load q starts\n",
+        "  3.667           0            0        67.222         67.222  Q = 0\n",
+        "      5      -3.333      -23.333        63.333         63.333  force P\n",
+        "  largest |M|: M = 67.222 kN·m at x = 3.667 m\n"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  EXPECT_EQ(text.find("grid"), std::string::npos) << "no grid unless asked:\n" << text;
+  EXPECT_EQ(text.find("WORKED"), std::string::npos);
+
+  const std::string clamp = control::text_report(analysed(BeamProblem{}, 600), {});
+  EXPECT_NE(clamp.find("  R_A = 60 kN (upward)\n  M_A = 140 kN·m (counter-clockwise)\n"),
+            std::string::npos)
+      << clamp;
+  EXPECT_NE(clamp.find("-140  end, support, load q starts\n"), std::string::npos) << clamp;
+}
+
+// --labels: the grid indices and each drawn label once, by x.
 TEST(AnalyzeReport, TextListsTheLabelsAsDrawn) {
-  control::AnalyzeResult r{BeamProblem{}, {}};
-  analysis::analyse_beam(r.problem, 600, r.analysis);
-  const std::string text = control::text_report(r, false);
-  EXPECT_NE(text.find("reaction at x = L: 0 kN"), std::string::npos) << text;
+  const std::string text = control::text_report(analysed(BeamProblem{}, 600), with(true, false, false));
   EXPECT_NE(text.find("grid indices: force 500, moment 600, load start 0, load end 400"),
             std::string::npos);
-  EXPECT_NE(text.find("      0           0  -140.0\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("    500           5  20.0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("shear force Q, kN:\n  index         x_m  label\n"
+                      "      0           0  60.0\n"
+                      "    400           4  20.0\n"
+                      "    500           5  20.0\n"
+                      "bending moment M, kN·m (sagging positive):\n  index         x_m  label\n"
+                      "      0           0  -140.0\n"
+                      "    400           4  20.0\n"
+                      "    500           5  40.0\n"
+                      "    600           6  40.0\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("Grid points"), std::string::npos);
+
+  BeamProblem supported;
+  supported.beam_type = analysis::simply_supported;
+  const std::string jump = control::text_report(analysed(supported, 600), with(true, true, false));
+  EXPECT_NE(jump.find("    500           5  -3.3\n    501        5.01  -23.3\n    600           6  -23.3\n"),
+            std::string::npos)
+      << jump;
+  EXPECT_NE(jump.find("  index         x_m         Q_kn       M_knm\n"), std::string::npos);
+
+  BeamProblem lone_force = supported;  // on the right support: a diagram of residue
+  lone_force.force_x_m = 6.0f, lone_force.load_kn_per_m = 0, lone_force.moment_knm = 0;
+  const std::string flat = control::text_report(analysed(lone_force, 600), with(true, false, false));
+  EXPECT_NE(flat.find("(sagging positive):\n  index         x_m  label\n  (none: the diagram is 0 "
+                      "but for rounding, drawn flat on its base line)\n"),
+            std::string::npos)
+      << flat;
 }
 
 // The built program, as a user runs it.
@@ -145,9 +266,10 @@ struct Outcome {
   std::string out;
 };
 
-Outcome run_vergo(const std::string& args) {
+// env: assignments put before the command ("LANG=ru_RU.UTF-8").
+Outcome run_vergo_in(const std::string& env, const std::string& args) {
   const std::string command =
-      std::string(VERGO_BINARY_DIR) + "/bin/vergo analyze " + args + " 2>&1";
+      env + " " + std::string(VERGO_BINARY_DIR) + "/bin/vergo analyze " + args + " 2>&1";
   Outcome o{-1, ""};
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return o;
@@ -159,10 +281,39 @@ Outcome run_vergo(const std::string& args) {
   return o;
 }
 
+Outcome run_vergo(const std::string& args) { return run_vergo_in("", args); }
+
 TEST(AnalyzeProgram, StatusesAndOutputs) {
-  const Outcome text = run_vergo("--type 2 --grid 600");
+  const Outcome text = run_vergo("--type 2 --grid 600 --labels");
   EXPECT_EQ(text.status, 0) << text.out;
   EXPECT_NE(text.out.find("    501        5.01  -23.3\n"), std::string::npos) << text.out;
+
+  const Outcome help = run_vergo("--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* part : {"kN·m", "counter-clockwise", "sagging", "--labels", "--points",
+                           "--steps", "--lang ru|en", "--json", "decimal comma"})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+
+  // The worked solution in the locale's language unless --lang says otherwise.
+  const Outcome russian = run_vergo_in("LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8", "--grid 60 --steps");
+  EXPECT_EQ(russian.status, 0);
+  EXPECT_NE(russian.out.find("РЕШЕНИЕ"), std::string::npos) << russian.out;
+  const Outcome english =
+      run_vergo_in("LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8", "--grid 60 --steps --lang en");
+  EXPECT_NE(english.out.find("WORKED SOLUTION"), std::string::npos) << english.out;
+  const Outcome c_locale = run_vergo_in("LC_ALL=C LANG=ru_RU.UTF-8", "--grid 60 --steps --json");
+  ASSERT_EQ(c_locale.status, 0) << c_locale.out;
+  EXPECT_EQ(nlohmann::json::parse(c_locale.out)["steps"][0], "WORKED SOLUTION");
+
+  const Outcome comma = run_vergo("--grid 60 --type 2 --length 6,5 --force 20@5,5 --json");
+  ASSERT_EQ(comma.status, 0) << comma.out;
+  EXPECT_EQ(nlohmann::json::parse(comma.out)["problem"]["force"]["x_m"], 5.5);
+
+  const Outcome unplaced = run_vergo("--grid 60 --force 20");
+  EXPECT_EQ(unplaced.status, 2);
+  EXPECT_EQ(unplaced.out,
+            "vergo analyze: option --force: '20' has no place; write --force P@X (P kN at X m), "
+            "e.g. --force 20@5\n");
 
   const Outcome json = run_vergo("--json --type 2 --grid 600 --points");
   ASSERT_EQ(json.status, 0) << json.out;

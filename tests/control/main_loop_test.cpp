@@ -98,6 +98,53 @@ std::vector<uint8_t> pass_screen(const Keys& keys, control::ProgramState& state)
   return std::vector<uint8_t>(&pixels[0][0], &pixels[0][0] + sizeof pixels);
 }
 
+// The text grid as the last pass left it, byte by byte.
+std::vector<uint8_t> grid_now() {
+  const auto& cells = platform::screen().cells;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&cells[0][0]);
+  return std::vector<uint8_t>(bytes, bytes + sizeof cells);
+}
+
+// F1 and F2 on the main menu show their pages over everything; once they
+// are left, the screen, the grid and the highlight are what they were.
+TEST(MainLoop, HelpAndSolutionPagesPutTheMenuBackAsItWas) {
+  control::ProgramState state;
+  prepare_state(state);
+  const Keys supported = Keys()({key::right, key::enter});
+  const auto plain = pass_screen(Keys(supported)({key::right, key::escape}), state);
+  const auto plain_grid = grid_now();
+  const auto paged = pass_screen(Keys(supported)({key::right, key::f2, key::page_down,
+                                                  key::escape, key::f1, key::enter, key::f2,
+                                                  key::end, key::enter, key::escape}),
+                                 state);
+  EXPECT_EQ(paged, plain);
+  EXPECT_EQ(grid_now(), plain_grid);
+  EXPECT_EQ(highlighted_item(state.settings), 3);
+
+  // The page keys change no choice: after the solution, Enter on item 3
+  // still opens the diagrams, which leave item 1 for the next menu.
+  start_session(Keys(supported)({key::right, key::f2, key::escape, key::enter, key::escape}));
+  control::run_loop_pass(state);
+  EXPECT_EQ(highlighted_item(state.settings), 1);
+}
+
+// The beam-type menu and the field editor ignore F1 and F2 as before.
+TEST(MainLoop, F1AndF2AreIgnoredOutsideTheMainMenu) {
+  control::ProgramState state;
+  prepare_state(state);
+  const auto plain =
+      pass_screen(Keys(pick_cantilever)({key::enter, key::down, key::escape, key::escape}), state);
+  const auto plain_grid = grid_now();
+  const auto pressed = pass_screen(
+      Keys()({key::f1, key::f2, key::enter})(
+          {key::enter, key::f1, key::down, key::f2, key::escape, key::escape}),
+      state);
+  EXPECT_EQ(pressed, plain);
+  EXPECT_EQ(grid_now(), plain_grid);
+  EXPECT_EQ(state.current_field, 2);
+  EXPECT_EQ(highlighted_item(state.settings), 3);
+}
+
 TEST(MainLoop, AnyTypeButTwoIsDrawnAndAnalysedAsACantilever) {
   control::ProgramState state;
   prepare_state(state);

@@ -129,4 +129,29 @@ TEST(ProgramRun, DiagramsStayWhileEditingUntilTheAcceptedProblemIsDrawn) {
   EXPECT_EQ(count_colour(shot(dir.path, "redrawn.png"), curve, below, 349, left, right), 0);
 }
 
+// F2 over the diagrams view and F1 over the menu: the pages cover the whole
+// screen, and leaving them gives back the very picture of before.
+TEST(ProgramRun, PagesOverTheMenuLeaveThePictureAsItWas) {
+  const control::DisplaySettings settings = control_test::shipped_settings();
+  const probe::ScratchDirectory dir("control-pages");
+  ASSERT_EQ(run_vergo(dir.path, "enter right enter right enter shot:before.png "
+                                "f2 shot:solution.png pgdn shot:solution2.png esc "
+                                "shot:after-solution.png f1 shot:help.png enter "
+                                "shot:after-help.png end enter"),
+            0);
+  const PngFile before = shot(dir.path, "before.png");
+  EXPECT_EQ(shot(dir.path, "after-solution.png").rows, before.rows);
+  EXPECT_EQ(shot(dir.path, "after-help.png").rows, before.rows);
+  EXPECT_EQ(probe::read_bytes(dir.path / "after-solution.png"),
+            probe::read_bytes(dir.path / "before.png"))
+      << "the palette too: the same file";
+  const PngFile solution = shot(dir.path, "solution.png");
+  EXPECT_NE(solution.rows, before.rows);
+  EXPECT_NE(shot(dir.path, "solution2.png").rows, solution.rows);
+  EXPECT_NE(shot(dir.path, "help.png").rows, solution.rows);
+  // Over the whole screen: no trace of the menu bar or the diagrams is left.
+  EXPECT_EQ(count_colour(solution, settings.menu_bar_colour, 0, 42, 0, 639), 0);
+  EXPECT_EQ(count_colour(solution, settings.diagram_axis_colour, 0, 349, 0, 639), 0);
+}
+
 }  // namespace

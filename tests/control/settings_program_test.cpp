@@ -71,9 +71,9 @@ TEST(SettingsProgram, AnalyzeNeedsSettingsOnlyWithoutGrid) {
                          "directory nor at " +
                              (lonely.root / "share" / "vergo" / "vergo_8.set").string() + "\n");
 
-  const Ended given = run_headless(lonely.program, lonely.work, "analyze --grid 60");
+  const Ended given = run_headless(lonely.program, lonely.work, "analyze --grid 60 --labels");
   EXPECT_EQ(given.status, 0) << given.err;
-  EXPECT_NE(given.out.find("60 grid intervals"), std::string::npos) << given.out;
+  EXPECT_NE(given.out.find("on its grid of 60 intervals:\n"), std::string::npos) << given.out;
 
   std::ofstream(lonely.work / "vergo_8.set", std::ios::binary) << "0 0\r\n";
   const Ended unreadable = run_headless(lonely.program, lonely.work, "analyze --json");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -115,9 +116,9 @@ class Plotter : public ::testing::Test {
   }
 
   void plot(const float* values, const std::vector<analysis::DiagramLabel>& labels,
-            const char* title, int16_t hatch_step = 0) {
+            const char* title, int16_t hatch_step = 0, bool flat = false) {
     platform::clear_screen();
-    drawing::plot_diagram(values, points, labels, origin, base, title,
+    drawing::plot_diagram(values, points, labels, flat, origin, base, title,
                           style_with_step(hatch_step));
   }
 
@@ -254,13 +255,61 @@ TEST_F(Plotter, TinyResiduesAreScaledLikeAnyValuesButNotLabelled) {
   EXPECT_TRUE(pixels_of(label_colour).empty());
 }
 
+// Told it is flat, the plotter draws residue, or even a large diagram, as it
+// draws an all-zero one, and leaves out labels it was handed.
+TEST_F(Plotter, FlatDiagramLiesOnItsBaseLineWithoutHatchingOrLabels) {
+  float values[points] = {};
+  values[100] = 2e-6f;
+  values[200] = -150.0f;
+  plot(values, labels_of(values, {200}, analysis::moment_label_sign), "M", 1, true);
+  EXPECT_TRUE(probe::row_is(base, origin + 1, origin + points, curve));
+  EXPECT_TRUE(pixels_of(hatch).empty());
+  EXPECT_TRUE(pixels_of(label_colour).empty());
+  EXPECT_EQ(pixels_of(curve).size(), static_cast<size_t>(points)) << "no label ordinate";
+  EXPECT_FALSE(pixels_of(title_colour).empty());
+}
+
+// A lone force on the right support: exactly no shear, and a moment of
+// rounding residue that was once drawn at the full 50 pixels.
+TEST_F(Plotter, DiagramsViewDrawsTheResidueOfAForceOnASupportFlat) {
+  analysis::BeamProblem problem = default_problem(2);
+  problem.force_x_m = problem.length_m;
+  problem.load_kn_per_m = 0;
+  problem.moment_knm = 0;
+  const analysis::BeamAnalysis a = analysed(problem);
+  ASSERT_TRUE(a.moment_flat);
+  EXPECT_TRUE(a.moment_labels.empty());
+  float largest = 0.0f;
+  for (int i = 0; i < a.point_count; ++i) largest = std::max(largest, std::fabs(a.diagrams.moment[i]));
+  EXPECT_GT(largest, 0.0f) << "residue the flat rule must catch";
+
+  control::DisplaySettings settings;
+  settings.beam_x = origin;
+  settings.beam_y = base - 100;
+  settings.grid_intervals = N;
+  settings.diagram_title_colour = title_colour;
+  settings.diagram_axis_colour = axis;
+  settings.diagram_curve_colour = curve;
+  settings.diagram_hatch_colour = hatch;
+  settings.diagram_hatch_step = 1;
+  settings.diagram_label_colour = label_colour;
+  platform::clear_screen();
+  control::show_force_diagrams(problem, settings);
+  EXPECT_TRUE(probe::row_is(base, origin + 1, origin + points, curve)) << "Q on its base line";
+  EXPECT_TRUE(probe::row_is(base + 80, origin + 1, origin + points, curve))
+      << "M on its base line";
+  EXPECT_EQ(pixels_of(curve).size(), static_cast<size_t>(2 * points));
+  EXPECT_TRUE(pixels_of(hatch).empty());
+  EXPECT_TRUE(pixels_of(label_colour).empty());
+}
+
 TEST_F(Plotter, RowsAreTruncatedTowardZeroAlsoAboveTheScreen) {
   float values[points] = {};
   values[0] = 1.0f;   // row 20 - 50 = -30: off the screen
   values[1] = 0.41f;  // row 20 - 20.5 = -0.5: truncated to 0, not down to -1
   values[2] = 0.39f;  // row 20 - 19.5 = 0.5: truncated to 0
   platform::clear_screen();
-  drawing::plot_diagram(values, 3, {}, origin, 20, "Q", style_with_step(0));
+  drawing::plot_diagram(values, 3, {}, false, origin, 20, "Q", style_with_step(0));
   EXPECT_EQ(probe::count_in_box(origin + 1, 0, origin + 1, 19, curve), 0);
   EXPECT_EQ(probe::pixel(origin + 2, 0), curve);
   EXPECT_EQ(probe::pixel(origin + 3, 0), curve);

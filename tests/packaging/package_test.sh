@@ -59,8 +59,8 @@ mkdir "$scratch/empty"
 cd "$scratch/empty" || exit 1
 [ "$("$vergo" --version)" = "vergo $version" ] || fail "vergo --version does not print vergo $version"
 # Without --grid, analyze reads N from the settings beside the program's bin/.
-report=$("$vergo" analyze 2>&1)
-[ "$(head -n 1 <<<"$report")" = "beam type 1 (cantilever), length 6 m, 240 grid intervals" ] ||
+report=$("$vergo" analyze --labels 2>&1)
+grep -qx "Labels of the diagrams view, on its grid of 240 intervals:" <<<"$report" ||
   fail "vergo analyze from the unpacked package: $report"
 quiet "vergo --list-fonts finds the packaged fonts" "$vergo" --list-fonts
 grep -q '^TMSRMN.FON' "$scratch/out" || fail "vergo --list-fonts lists no TMSRMN.FON"

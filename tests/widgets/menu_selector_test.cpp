@@ -2,9 +2,11 @@
 // are left highlighted, framed in the plain colours, or never framed.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "platform/session.h"
 #include "support/cell_text.h"
 #include "support/screen_probe.h"
 #include "widgets/menu_selector.h"
@@ -130,6 +132,48 @@ TEST(SelectMenuItem, TheItemLeftIsRedrawnBeforeTheItemReached) {
   EXPECT_EQ(run_menu(spec, 2, {key::left, key::escape}), 0);
   EXPECT_EQ(pixel(38, 6), highlight_frame);
   EXPECT_EQ(pixel(27, 6), highlight_frame);
+}
+
+// The caller's end keys end the menu at once, on the item highlighted then,
+// and leave the screen as the key found it; the other keys act as always.
+TEST(SelectMenuItemOrKey, EndKeysReturnAtOnceWithTheHighlightedItem) {
+  const KeyCode end_keys[] = {key::f1, key::f2};
+  const struct {
+    int16_t initial;
+    std::vector<KeyCode> keys;
+    KeyCode ended_by;
+    int16_t item;
+    const char* states;
+  } cases[] = {
+      {2, {key::f2}, key::f2, 2, "NHNN"},
+      {2, {key::right, key::right, key::f1}, key::f1, 4, "NPPH"},
+      {1, {'a', -61, key::f10, key::left, key::escape}, key::escape, 4, "PNNH"},
+      {3, {key::enter}, key::enter, 3, "NNPN"},
+  };
+  for (const auto& c : cases) {
+    const widgets::MenuSpec spec = main_menu();
+    probe::start_screen(c.keys);
+    const widgets::MenuEnd end = widgets::select_menu_item_or_key(
+        c.initial, spec, text_colour, frame_colour, highlight_text, highlight_frame, end_keys);
+    EXPECT_EQ(end.key, c.ended_by) << c.states;
+    EXPECT_EQ(end.item, c.item) << c.states;
+    EXPECT_EQ(item_states(spec), c.states);
+  }
+}
+
+TEST(SelectMenuItemOrKey, OpenedAgainOnTheItemItEndedOnTheMenuDrawsTheSamePicture) {
+  const widgets::MenuSpec spec = main_menu();
+  const KeyCode end_keys[] = {key::f2};
+  probe::start_screen({key::down, key::escape});
+  widgets::select_menu_item(1, spec, text_colour, frame_colour, highlight_text, highlight_frame);
+  const platform::ScreenSnapshot before = platform::save_screen();
+  platform::queue_keys({key::f2});
+  const widgets::MenuEnd end = widgets::select_menu_item_or_key(
+      2, spec, text_colour, frame_colour, highlight_text, highlight_frame, end_keys);
+  EXPECT_EQ(end.item, 2);
+  EXPECT_EQ(0, std::memcmp(before.kept->pixels, platform::screen().pixels,
+                           sizeof platform::screen().pixels))
+      << "opened again on the item it ended on, the menu draws the same picture";
 }
 
 TEST(DrawMenuItem, FramesTheVisibleTextWithItsMargins) {

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The program in a real window under Xvfb, driven by real key presses: the
-# title screen, the beam-type menu, an edit of the length, the diagrams and
-# the exit. At each stop the window must show exactly what a headless run of
+# title screen, the beam-type menu, an edit of the length, the diagrams, the
+# solution pages and the diagrams given back, and the exit. At each stop the window must show exactly what a headless run of
 # the same keys writes as its screenshot. On a larger screen the window is
 # larger and scaled by other factors; the picture must still be exact.
 # Usage: real_window.sh VERGO [SCREEN_SIZE, e.g. 1280x1024]
@@ -15,7 +15,7 @@ start_display
 h=$work/headless
 mkdir -p "$work/run"
 keys="shot:$h-title.png Space shot:$h-beam-type.png Enter Enter Del text:8 Esc"
-keys="$keys shot:$h-edited.png Enter shot:$h-diagrams.png End Enter"
+keys="$keys shot:$h-edited.png Enter shot:$h-diagrams.png F2 shot:$h-solution.png Esc End Enter"
 (cd "$work/run" && "$program" --headless --keys "$keys") >"$work/headless.out" 2>&1
 headless_status=$?
 [ "$headless_status" = 0 ] || fail "the headless run ended with $headless_status: $(cat "$work/headless.out")"
@@ -32,10 +32,15 @@ press Return Return Delete 8 Escape
 expect_window_like "$h-edited.png" edited
 press Return
 expect_window_like "$h-diagrams.png" diagrams
+# The solution pages over everything, then the diagrams view given back.
+press F2
+expect_window_like "$h-solution.png" solution
+press Escape
+expect_window_like "$h-diagrams.png" restored
 press End Return
 wait_for_end
 [ "$status" = 0 ] || fail "the exit from the menu ended the program with $status, not 0"
 xdotool search --onlyvisible --name '^vergo$' >/dev/null 2>&1 && fail "the window is still open"
 [ -s "$work/program.err" ] && fail "the program wrote to the error output: $(cat "$work/program.err")"
-echo "window test: the real window on a $screen_size screen matched the headless screen at 4 stops" \
+echo "window test: the real window on a $screen_size screen matched the headless screen at 6 stops" \
   "and closed with status 0"

@@ -1,0 +1,39 @@
+// One accepted problem analysed from the same numbers twice: on the grid of
+// the diagrams view and exactly, in closed form. Every report of `vergo
+// analyze` is written from this record, and so is anything else that
+// answers a problem the way the analyser does.
+#pragma once
+
+#include <cstdint>
+
+#include "analysis/beam_analysis.h"
+#include "analysis/beam_problem.h"
+#include "analysis/exact_beam.h"
+#include "analysis/exact_text.h"
+
+namespace control {
+
+struct AnalyzeResult {
+  analysis::BeamProblem problem;    // as analysed
+  analysis::BeamAnalysis analysis;  // on the grid: what the diagrams view draws
+  analysis::ExactBeam exact;        // reactions, sections and extremes
+};
+
+// What a report shows beyond its main part.
+struct ReportOptions {
+  bool points = false;  // every grid point
+  bool labels = false;  // text only: the diagrams' labels and the grid indices
+                        // (the JSON always has its label lists)
+  bool steps = false;   // the worked solution
+  analysis::Language language = analysis::Language::english;  // of the worked solution
+};
+
+// Both analyses of an accepted problem (analysis::check_problem gives none).
+void analyse_problem(const analysis::BeamProblem& problem, int16_t grid_intervals,
+                     AnalyzeResult& result);
+
+// False when a grid value overflowed the 32-bit reals (a length near 3e38,
+// say): such a result is no analysis to print.
+bool forces_finite(const AnalyzeResult& result);
+
+}  // namespace control
