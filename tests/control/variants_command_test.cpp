@@ -134,6 +134,7 @@ TEST_F(VariantsRun, TableRowsHoldEachProblemAndReactionsInBalance) {
   ASSERT_EQ(rows.size(), static_cast<size_t>(count + 1));
   EXPECT_EQ(rows[0].rfind("variant,beam_type,length_m,force_kn,", 0), 0u) << rows[0];
   const std::vector<analysis::BeamProblem> problems = analysis::problem_variants(set, count);
+  const json answers = json::parse(probe::read_text(path("a") / "answers.json"));
   for (int k = 1; k <= count; ++k) {
     std::vector<std::string> f;
     std::istringstream row(rows[k]);
@@ -153,6 +154,12 @@ TEST_F(VariantsRun, TableRowsHoldEachProblemAndReactionsInBalance) {
     const double reactions = std::stod(f[10]) + (cantilever ? 0.0 : std::stod(f[12]));
     EXPECT_NEAR(reactions, loads, 0.002) << rows[k];
     EXPECT_GE(std::stod(f[13]) + 0.001, std::fabs(std::stod(f[10]))) << rows[k];
+    // The same numbers as the JSON's, to the table's three decimals.
+    const json& entry = answers["variants"][k - 1];
+    EXPECT_NEAR(std::stod(f[10]), entry["reactions"][0]["force_kn"].get<double>(), 0.0005);
+    EXPECT_NEAR(std::stod(f[14]), entry["extremes"]["shear"]["x_m"].get<double>(), 0.0005);
+    EXPECT_NEAR(std::stod(f[15]), std::fabs(entry["extremes"]["moment"]["value_knm"].get<double>()),
+                0.0005);
   }
 }
 
