@@ -41,6 +41,8 @@ set(VERGO_INSTALL_MODULEDIR lib/vergo/modules)
 if(TARGET vergo_window)
   install(TARGETS vergo_window LIBRARY DESTINATION ${VERGO_INSTALL_MODULEDIR})
 endif()
+# The document module (Cairo) of `vergo variants` goes beside it, for the same reasons.
+install(TARGETS vergo_pdf LIBRARY DESTINATION ${VERGO_INSTALL_MODULEDIR})
 
 # --- Desktop entry and AppStream metadata ----------------------------------
 install(FILES data/desktop/vergo.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -6,6 +6,8 @@
 
 #include "control/analyze_command.h"
 #include "control/main_loop.h"
+#include "control/variant_options.h"
+#include "control/variants_command.h"
 #include "platform/console.h"
 #include "platform/font_listing.h"
 #include "platform/session.h"
@@ -17,7 +19,10 @@ constexpr const char* version_text = "vergo " VERGO_VERSION "\n";  // CMake's pr
 
 constexpr const char* help_text =
     "usage: vergo [--headless] [--keys SCRIPT] [--screenshot FILE] [--fullscreen]\n"
+    "             [--variant K --seed S [--type 1|2|mixed]]\n"
     "       vergo analyze [OPTIONS]       analyse one problem, no window (see vergo analyze --help)\n"
+    "       vergo variants [OPTIONS]      numbered problems for a class: task cards, answer key\n"
+    "                                     (see vergo variants --help)\n"
     "       vergo --list-fonts [PATTERN]  list the fonts the diagrams would use\n"
     "       vergo --help | --version\n"
     "\n"
@@ -29,6 +34,10 @@ constexpr const char* help_text =
     "                     program next asks for a key)\n"
     "  --screenshot FILE  PNG of the screen when the key script is used up\n"
     "  --fullscreen       start full-screen (F11 toggles)\n"
+    "  --variant K --seed S [--type 1|2|mixed]\n"
+    "                     start with variant K (1 ... 500) of the set vergo variants\n"
+    "                     makes: its numbers in the parameter list, its beam type\n"
+    "                     taken without asking\n"
     "\n"
     "exit status: 0 normal end, 1 no display or a fatal error, 2 bad command line,\n"
     "             3 headless key script used up\n";
@@ -53,8 +62,10 @@ int refuse(const std::string& message) {
   return status_bad_command_line;
 }
 
-// Reads the session options; -1 to go on, otherwise the exit status.
-int parse_options(const std::vector<std::string>& args, platform::SessionOptions& options) {
+// Reads the session options and a variant to start with; -1 to go on,
+// otherwise the exit status.
+int parse_options(const std::vector<std::string>& args, platform::SessionOptions& options,
+                  control::VariantPick& variant) {
   for (size_t at = 0; at < args.size(); ++at) {
     const std::string& arg = args[at];
     std::string value, error;
@@ -75,10 +86,16 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
     } else if (option_value(args, at, "--screenshot", value, missing)) {
       if (missing || value.empty()) return refuse("--screenshot needs a file name");
       options.screenshot = value;
+    } else if (const control::VariantOption read =
+                   control::read_variant_option(args, at, variant, error);
+               read != control::VariantOption::other) {
+      if (read == control::VariantOption::malformed) return refuse(error);
     } else {
       return refuse((arg.starts_with("-") ? "unknown option '" : "unexpected argument '") + arg + "'");
     }
   }
+  std::string error;
+  if (!control::variant_pick_complete(variant, error)) return refuse(error);
   return -1;
 }
 
@@ -89,15 +106,20 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "analyze") {
     return control::run_analyze_command({args.begin() + 1, args.end()});
   }
+  if (!args.empty() && args[0] == "variants") {
+    return control::run_variants_command({args.begin() + 1, args.end()});
+  }
   if (!args.empty() && args[0] == "--list-fonts") {
     if (args.size() > 2) return refuse("--list-fonts takes one pattern at most");
     return platform::run_list_fonts_command(args.size() == 2 ? args[1] : "");
   }
   platform::SessionOptions options;
-  if (const int status = parse_options(args, options); status >= 0) return status;
+  control::VariantPick variant;
+  if (const int status = parse_options(args, options, variant); status >= 0) return status;
   platform::start_session(options);
   // Ends through end_program, as every other end of a session does: in the
   // browser build the key waits suspend and resume main, and what it
   // returns would reach no one.
+  if (variant.number != 0) platform::end_program(control::run_program(control::picked_problem(variant)));
   platform::end_program(control::run_program());
 }

@@ -7,6 +7,7 @@
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
 #include "control/analyze_result.h"
+#include "control/analyze_variant.h"
 #include "control/settings_file.h"
 #include "platform/console.h"
 #include "platform/message_locale.h"
@@ -22,6 +23,8 @@ constexpr const char* usage =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
     "                     [--moment M@X] [--grid N] [--labels] [--points] [--steps]\n"
     "                     [--lang ru|en] [--json]\n"
+    "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--labels]\n"
+    "                     [--points] [--steps] [--lang ru|en] [--json]\n"
     "\n"
     "Analyses one beam without a window: its reactions, the shear force Q and the\n"
     "bending moment M at every section where something happens (both sides of\n"
@@ -42,6 +45,10 @@ constexpr const char* usage =
     "                   default 10@0..4\n"
     "  --moment M@X     a couple M0 of M kN·m at x = X m; default 40@6\n"
     "                   A load of 0 is none and needs no place (--moment 0).\n"
+    "  --variant K --seed S\n"
+    "                   variant K (1 ... 500) of the set vergo variants makes from\n"
+    "                   seed S, in place of the problem's options; --type then\n"
+    "                   names the set's types: 1, 2 or mixed (the default)\n"
     "  --grid N         grid intervals of the diagrams view, 1 ... 640; default\n"
     "                   from the settings file vergo_8.set\n"
     "  --labels         add the values the diagrams view labels, by x, with the\n"
@@ -77,7 +84,10 @@ ReportOptions report_options(const AnalyzeRequest& request) {
 int run_analyze_command(const std::vector<std::string>& args) {
   AnalyzeRequest request;
   std::string error;
-  if (!parse_analyze_options(args, request, error)) {
+  VariantPick variant;
+  std::vector<std::string> own_args;
+  if (!take_variant_options(args, variant, own_args, error) ||
+      !parse_analyze_options(own_args, request, error)) {
     write_error("vergo analyze: " + error);
     return status_malformed;
   }
@@ -85,6 +95,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     platform::write_console(platform::ConsoleStream::output, usage);
     return status_done;
   }
+  if (variant.number != 0) request.problem = picked_problem(variant);
   if (request.grid_intervals == 0) {
     DisplaySettings settings;
     if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=

@@ -31,15 +31,26 @@ void start_up(ProgramState& state) {
   drawing::show_title_screen();
   load_settings(state.settings);
   init_parameter_fields(state.fields);
-  format_default_values(state.fields);
+  format_problem_values(state.fields, state.problem);
   platform::read_key();  // any key, extended ones included, only ends the wait
   platform::clear_screen();
 }
 
 PassEnd run_loop_pass(ProgramState& state) {
   const DisplaySettings& settings = state.settings;
-  state.problem.beam_type = drawing::select_beam_type(
-      state.beam_type_answer, settings.type_screen_mode, settings.type_menu_highlight_colour);
+  if (state.beam_type_given) {
+    state.beam_type_given = false;
+    state.beam_type_answer = state.problem.beam_type;  // what a screen without a question keeps
+  } else {
+    state.problem.beam_type = drawing::select_beam_type(
+        state.beam_type_answer, settings.type_screen_mode, settings.type_menu_highlight_colour);
+  }
+  show_accepted_problem(state);
+  return run_main_menu(state);
+}
+
+void show_accepted_problem(ProgramState& state) {
+  const DisplaySettings& settings = state.settings;
   platform::clear_screen();
   platform::set_background_colour(settings.background_colour);
   draw_parameter_screen(state.fields, settings);
@@ -47,7 +58,6 @@ PassEnd run_loop_pass(ProgramState& state) {
   draw_menu_bar(settings);
   accept_problem(state.fields, state.current_field, state.problem, settings);
   draw_scene(state.problem, settings);
-  return run_main_menu(state);
 }
 
 void exit_program() {
@@ -56,8 +66,12 @@ void exit_program() {
   platform::set_video_mode(platform::startup_mode);
 }
 
-int run_program() {
+int run_program(const std::optional<analysis::BeamProblem>& given) {
   ProgramState state;
+  if (given) {
+    state.problem = *given;
+    state.beam_type_given = true;
+  }
   start_up(state);
   while (run_loop_pass(state) == PassEnd::beam_change) {
   }

@@ -1,22 +1,32 @@
 // The program's spine: start-up, the passes of the main loop, and exit.
 #pragma once
 
+#include <optional>
+
+#include "analysis/beam_problem.h"
 #include "control/program_state.h"
 
 namespace control {
 
 // Runs the program in the session main() started; returns the exit status 0.
-int run_program();
+// A given problem (a variant from the command line) fills the parameter
+// list in place of the default one, and its beam type answers the first
+// pass's beam-type question.
+int run_program(const std::optional<analysis::BeamProblem>& given = std::nullopt);
 
 // The steps of run_program, each callable on its own (tests drive them).
 
 // How a pass of the main loop ended.
 enum class PassEnd { beam_change, exit };
 
-// Graphics mode, title screen, settings, default texts, one key, cleared screen.
+// Graphics mode, title screen, settings, the texts of state.problem (the
+// default problem unless one was given), one key, cleared screen.
 void start_up(ProgramState& state);
-// Beam type, parameter list, menu bar, accepted problem, scene, main menu.
+// Beam type, then show_accepted_problem, then the main menu.
 PassEnd run_loop_pass(ProgramState& state);
+// Cleared screen, parameter list, menu bar, accepted problem (the editor
+// while it is refused), scene: the screen the main menu opens on.
+void show_accepted_problem(ProgramState& state);
 // Screen cleared and the start-up video mode restored.
 void exit_program();
 

@@ -49,13 +49,19 @@ void edit_and_redraw(ProgramState& state) {
   draw_scene(state.problem, state.settings);
 }
 
-// Item 3: plotted over the scene as it stands; nothing is cleared.
+}  // namespace
+
+// Plotted over the scene as it stands; nothing is cleared.
 void view_diagrams(ProgramState& state) {
   show_force_diagrams(state.problem, state.settings);
   state.menu_preselect = beam_change_item;
 }
 
-}  // namespace
+void draw_main_menu(const ProgramState& state) {
+  const DisplaySettings& s = state.settings;
+  widgets::draw_menu(state.menu_preselect, main_menu_spec(), s.menu_text_colour,
+                     s.menu_highlight_text_colour, s.menu_highlight_frame_colour);
+}
 
 widgets::MenuSpec main_menu_spec() {
   widgets::MenuSpec spec;

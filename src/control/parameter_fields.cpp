@@ -1,5 +1,5 @@
-// The eight rows of the parameter list: labels, rows and kinds, and the
-// default problem written into their value texts at start-up.
+// The eight rows of the parameter list: labels, rows and kinds, and a
+// problem's numbers (the default one at start-up) written into their value texts.
 #include "control/parameter_fields.h"
 
 #include <string_view>
@@ -33,9 +33,6 @@ constexpr FieldLayout field_layout[parameter_count] = {
     {"точка пpиложения (м)  . . . .", 24, ValueKind::real},  // moment_x_m
 };
 
-// The default problem, field by field: L, P, xP, q, a, b, M0, xM.
-constexpr float default_values[parameter_count] = {6.0f, 20, 5.0f, 10, 0.0f, 4.0f, 40, 6.0f};
-
 std::string padded_label(const char* utf8) {
   std::string text = platform::cp866(utf8);
   text += widgets::end_mark;
@@ -58,13 +55,23 @@ void init_parameter_fields(ParameterField (&fields)[parameter_count]) {
 }
 
 void format_default_values(ParameterField (&fields)[parameter_count]) {
+  format_problem_values(fields, analysis::BeamProblem{});  // the record's defaults
+}
+
+void format_problem_values(ParameterField (&fields)[parameter_count],
+                           const analysis::BeamProblem& problem) {
+  // Field by field: L, P, xP, q, a, b, M0, xM.
+  const float values[parameter_count] = {
+      problem.length_m,     static_cast<float>(problem.force_kn),
+      problem.force_x_m,    static_cast<float>(problem.load_kn_per_m),
+      problem.load_start_m, problem.load_end_m,
+      static_cast<float>(problem.moment_knm), problem.moment_x_m};
   for (int16_t i = 0; i < parameter_count; ++i) {
     ParameterField& field = fields[i];
     if (field.value_kind == ValueKind::real) {
-      widgets::format_real(field.value_text, value_text_width, default_values[i], value_decimals);
+      widgets::format_real(field.value_text, value_text_width, values[i], value_decimals);
     } else {
-      widgets::format_integer(field.value_text, value_text_width,
-                              static_cast<int16_t>(default_values[i]));
+      widgets::format_integer(field.value_text, value_text_width, static_cast<int16_t>(values[i]));
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/beam_problem.h"
+
 namespace control {
 
 constexpr int16_t parameter_count = 8;
@@ -25,5 +27,9 @@ struct ParameterField {
 void init_parameter_fields(ParameterField (&fields)[parameter_count]);
 // Each value text holds its default (6.0, 20, 5.0, 10, .0, 4.0, 40, 6.0).
 void format_default_values(ParameterField (&fields)[parameter_count]);
+// Each value text holds the problem's number (its beam type is no field):
+// start-up's texts, and a variant's from the command line.
+void format_problem_values(ParameterField (&fields)[parameter_count],
+                           const analysis::BeamProblem& problem);
 
 }  // namespace control

@@ -17,6 +17,9 @@ struct ProgramState {
   int16_t current_field = 1;
   int16_t menu_preselect = 2;
   float beam_type_answer = 0.0f;  // the beam-type screen's last answer
+  // The first pass takes problem.beam_type without the beam-type screen:
+  // a problem given on the command line (a variant) comes with its type.
+  bool beam_type_given = false;
 };
 
 }  // namespace control

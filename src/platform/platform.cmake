@@ -38,3 +38,16 @@ target_link_libraries(vergo_window PRIVATE vergo_window_keys PkgConfig::SDL2)
 set_target_properties(vergo_window PROPERTIES PREFIX "" OUTPUT_NAME vergo-window
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo/modules)
 add_dependencies(vergo_platform vergo_window)
+
+
+# The document module: Cairo, which brings the font and window-system
+# libraries it is built with, opened at run time by pdf_document.cpp from
+# lib/vergo/modules/ beside bin/ only when a document is written.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+add_library(vergo_pdf MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/pdf_module.cpp)
+target_include_directories(vergo_pdf PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(vergo_pdf PRIVATE PkgConfig::CAIRO PkgConfig::FONTCONFIG)
+set_target_properties(vergo_pdf PROPERTIES PREFIX "" OUTPUT_NAME vergo-pdf
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo/modules)
+add_dependencies(vergo_platform vergo_pdf)

@@ -40,6 +40,13 @@ int16_t item_reached(platform::KeyCode key, int16_t current, int16_t count) {
   return target == current ? 0 : target;
 }
 
+int16_t item_count(const MenuSpec& spec) { return clamp(spec.item_count, 1, max_menu_items); }
+
+// The item's visible length: its text up to the end mark.
+int16_t shown(const MenuSpec& spec, int16_t index) {
+  return clamp(visible_length(spec.item_texts[index]), 0, INT16_MAX);
+}
+
 }  // namespace
 
 void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t visible_length,
@@ -51,30 +58,34 @@ void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t 
   put_text_at(row, column, text.substr(0, shown), text_colour);
 }
 
+void draw_menu(int16_t item, const MenuSpec& spec, int16_t text_colour,
+               int16_t highlight_text_colour, int16_t highlight_frame_colour) {
+  const int16_t count = item_count(spec);
+  for (int16_t i = 0; i < count; ++i) {
+    put_text_at(spec.rows[i], spec.columns[i],
+                std::string_view(spec.item_texts[i]).substr(0, static_cast<size_t>(shown(spec, i))),
+                text_colour);
+  }
+  const int16_t c = static_cast<int16_t>(clamp(item, 1, count) - 1);
+  draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], shown(spec, c),
+                 highlight_text_colour, highlight_frame_colour);
+}
+
 MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
                                 int16_t frame_colour, int16_t highlight_text_colour,
                                 int16_t highlight_frame_colour,
                                 std::span<const platform::KeyCode> end_keys) {
-  const int16_t count = clamp(spec.item_count, 1, max_menu_items);
-  int16_t visible[max_menu_items] = {};
-  for (int16_t i = 0; i < count; ++i) {
-    visible[i] = clamp(visible_length(spec.item_texts[i]), 0, INT16_MAX);
-    put_text_at(spec.rows[i], spec.columns[i],
-                std::string_view(spec.item_texts[i]).substr(0, static_cast<size_t>(visible[i])),
-                text_colour);
-  }
-
+  const int16_t count = item_count(spec);
+  draw_menu(initial_item, spec, text_colour, highlight_text_colour, highlight_frame_colour);
   int16_t current = clamp(initial_item, 1, count);
   for (;;) {
-    const int16_t c = static_cast<int16_t>(current - 1);
-    draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], visible[c],
-                   highlight_text_colour, highlight_frame_colour);
     const int16_t previous = current;
     for (;;) {
       const platform::KeyCode key = platform::read_key();
       // Esc and the end keys: the highlight stays on the screen.
-      if (key == platform::key::escape || std::find(end_keys.begin(), end_keys.end(), key) != end_keys.end())
-        return {key, current};
+      // (std::find: the browser build's C++ library has no std::ranges::find.)
+      const bool end_key = std::find(end_keys.begin(), end_keys.end(), key) != end_keys.end();
+      if (key == platform::key::escape || end_key) return {key, current};
       if (key == platform::key::enter) break;
       const int16_t reached = item_reached(key, current, count);
       if (reached != 0) {
@@ -83,9 +94,12 @@ MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int1
       }
     }
     const int16_t p = static_cast<int16_t>(previous - 1);
-    draw_menu_item(spec.rows[p], spec.columns[p], spec.item_texts[p], visible[p], text_colour,
+    draw_menu_item(spec.rows[p], spec.columns[p], spec.item_texts[p], shown(spec, p), text_colour,
                    frame_colour);
     if (current == previous) return {platform::key::enter, current};
+    const int16_t c = static_cast<int16_t>(current - 1);
+    draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], shown(spec, c),
+                   highlight_text_colour, highlight_frame_colour);
   }
 }
 

@@ -21,6 +21,7 @@ struct MenuSpec {
 };
 
 // Returns the item (1..item_count) confirmed with Enter, or 0 after Esc.
+// It opens on the picture draw_menu paints.
 int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
                          int16_t frame_colour, int16_t highlight_text_colour,
                          int16_t highlight_frame_colour);
@@ -40,6 +41,10 @@ MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int1
                                 int16_t frame_colour, int16_t highlight_text_colour,
                                 int16_t highlight_frame_colour,
                                 std::span<const platform::KeyCode> end_keys);
+// The menu as select_menu_item and select_menu_item_or_key show it waiting for its first key: every
+// item's visible text, then the item (clamped to 1..item_count) highlighted.
+void draw_menu(int16_t item, const MenuSpec& spec, int16_t text_colour,
+               int16_t highlight_text_colour, int16_t highlight_frame_colour);
 // One item: its one-outline frame, then its visible text.
 void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t visible_length,
                     int16_t text_colour, int16_t frame_colour);

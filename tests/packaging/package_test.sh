@@ -119,6 +119,10 @@ check_completion() {
 check_completion "analyze|" vergo an
 check_completion "--type|" vergo analyze --json --ty
 check_completion "1|2|" vergo analyze --type ""
+check_completion "variants|" vergo va
+check_completion "1|2|mixed|" vergo variants --count 30 --type ""
+check_completion "ru|en|" vergo variants --lang ""
+check_completion "1|2|mixed|" vergo analyze --variant 3 --type ""
 check_completion "Enter|Esc|End|" vergo --keys E
 check_completion "'Enter PgUp|'Enter PgDn|" vergo --keys "'Enter Pg"
 # A unique match in a quoted script comes twice, once with the next blank,
@@ -131,6 +135,12 @@ tokens=${tokens/code:/code:1}
 tokens=${tokens/shot:/shot:$scratch/shot.png}
 "$vergo" --headless --keys "$tokens" >/dev/null 2>"$scratch/err"
 [ $? -ne 2 ] || fail "the program refuses a key token the completion offers: $(cat "$scratch/err")"
+
+# --- The document module -------------------------------------------------------
+# The installed program finds it beside the window module: a set's document.
+mkdir "$scratch/variants"
+quiet "vergo variants from the package" "$vergo" variants --count 1 --seed 1 --out "$scratch/variants"
+[ -s "$scratch/variants/variants.pdf" ] || fail "the installed vergo variants wrote no variants.pdf"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures packaging check(s) failed" >&2

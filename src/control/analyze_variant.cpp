@@ -1,0 +1,51 @@
+// Splits the variant options from the analyser's own ones. --type means the
+// set's beam types once --variant is there, so the split comes first.
+#include "control/analyze_variant.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace control {
+namespace {
+
+bool names_option(std::string_view arg, std::string_view option) {
+  return arg == option || (arg.starts_with(option) && arg.size() > option.size() &&
+                           arg[option.size()] == '=');
+}
+
+bool gives_problem_number(std::string_view arg) {
+  return names_option(arg, "--length") || names_option(arg, "--force") ||
+         names_option(arg, "--load") || names_option(arg, "--moment");
+}
+
+}  // namespace
+
+bool take_variant_options(const std::vector<std::string>& args, VariantPick& pick,
+                          std::vector<std::string>& rest, std::string& error) {
+  const bool variant = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+    return names_option(arg, "--variant");
+  });
+  if (!variant) {
+    rest = args;
+    return true;
+  }
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    switch (read_variant_option(args, at, pick, error)) {
+      case VariantOption::malformed:
+        return false;
+      case VariantOption::read:
+        continue;
+      case VariantOption::other:
+        break;
+    }
+    if (gives_problem_number(args[at])) {
+      error = "option " + args[at].substr(0, args[at].find('=')) +
+              " cannot go with --variant: the variant gives the whole problem";
+      return false;
+    }
+    rest.push_back(args[at]);
+  }
+  return variant_pick_complete(pick, error);
+}
+
+}  // namespace control

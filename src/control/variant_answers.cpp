@@ -1,0 +1,16 @@
+// Both analyses of every variant, as the analyser makes them.
+#include "control/variant_answers.h"
+
+namespace control {
+
+std::vector<VariantAnswer> answer_variants(const std::vector<analysis::BeamProblem>& problems,
+                                           int16_t grid_intervals) {
+  std::vector<VariantAnswer> answers(problems.size());
+  for (std::size_t i = 0; i < problems.size(); ++i) {
+    answers[i].number = static_cast<int>(i + 1);
+    analyse_problem(problems[i], grid_intervals, answers[i].result);
+  }
+  return answers;
+}
+
+}  // namespace control

@@ -1,0 +1,45 @@
+// variants.pdf: A4 pages of four cards each, the task cards first, then the
+// answer key. A card's picture is the screen as it stands when the card is
+// added, so the caller draws each picture once and hands it to both the
+// PNG file and the document.
+#pragma once
+
+#include <string>
+
+#include "analysis/exact_text.h"
+#include "analysis/problem_variants.h"
+#include "control/variant_answers.h"
+#include "platform/pdf_document.h"
+
+namespace control {
+
+struct VariantsPdf {
+  platform::PdfDocument document;
+  analysis::VariantSet set;
+  analysis::Language language = analysis::Language::russian;
+  int count = 0;           // variants in the set: the page count follows
+  int page = 0;            // pages begun
+  int cards_on_page = 0;   // cards on the page begun
+  bool answer_key = false; // the cards now added are the key's
+};
+
+constexpr int cards_per_page = 4;
+
+// Pages a set of count variants takes: its tasks, then its key.
+int variants_pdf_pages(int count);
+
+// Opens the document at path for a set of count variants.
+bool open_variants_pdf(VariantsPdf& pdf, const std::string& path, const analysis::VariantSet& set,
+                       int count, analysis::Language language, std::string& error);
+// The variant's task card: number, the screen (a task picture), the
+// question and the problem in words.
+void add_task_card(VariantsPdf& pdf, const VariantAnswer& answer);
+// From here on the cards go on the answer key's pages.
+void begin_answer_key(VariantsPdf& pdf);
+// The variant's key card: number, the screen (an answer picture), the
+// problem in words and the key values.
+void add_answer_card(VariantsPdf& pdf, const VariantAnswer& answer);
+// Ends the last page and writes the file.
+bool close_variants_pdf(VariantsPdf& pdf, std::string& error);
+
+}  // namespace control

@@ -1,0 +1,125 @@
+// The document module: Cairo's PDF surface. Text goes through Cairo's own
+// font selection (fontconfig) by family name; pictures are image surfaces
+// drawn with the nearest-pixel filter, so every pixel prints as a sharp box.
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/pdf_module.h"
+
+namespace {
+
+constexpr const char* font_family = "Liberation Sans";
+// Any fixed date: today's would make every run's file differ.
+constexpr const char* fixed_date = "2000-01-01T00:00:00Z";
+constexpr const char* creator = "vergo";
+
+struct Document {
+  cairo_surface_t* surface = nullptr;
+  cairo_t* context = nullptr;
+};
+
+cairo_t* context(void* document) { return static_cast<Document*>(document)->context; }
+
+void select_font(cairo_t* cr, double size, int bold) {
+  cairo_select_font_face(cr, font_family, CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, size);
+}
+
+void copy_error(const std::string& text, char* error, size_t error_size) {
+  if (error_size > 0) std::snprintf(error, error_size, "%s", text.c_str());
+}
+
+}  // namespace
+
+extern "C" {
+
+void* vergo_pdf_open(const char* path, double page_width, double page_height, const char* title,
+                     char* error, size_t error_size) {
+  cairo_surface_t* surface = cairo_pdf_surface_create(path, page_width, page_height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    copy_error(cairo_status_to_string(cairo_surface_status(surface)), error, error_size);
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, creator);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, fixed_date);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, fixed_date);
+  return new Document{surface, cairo_create(surface)};
+}
+
+void vergo_pdf_image(void* document, const uint32_t* pixels, int width, int height,
+                     const platform::PdfBox* box) {
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  cairo_surface_flush(image);
+  unsigned char* data = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < width; ++x) row[x] = pixels[y * width + x];
+  }
+  cairo_surface_mark_dirty(image);
+  cairo_t* cr = context(document);
+  cairo_save(cr);
+  cairo_translate(cr, box->x, box->y);
+  cairo_scale(cr, box->width / width, box->height / height);
+  cairo_set_source_surface(cr, image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_rectangle(cr, 0, 0, width, height);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(image);
+}
+
+void vergo_pdf_text(void* document, double x, double baseline_y, double size, int bold,
+                    const char* utf8) {
+  cairo_t* cr = context(document);
+  select_font(cr, size, bold);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_move_to(cr, x, baseline_y);
+  cairo_show_text(cr, utf8);
+}
+
+double vergo_pdf_text_width(void* document, double size, int bold, const char* utf8) {
+  cairo_t* cr = context(document);
+  select_font(cr, size, bold);
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, utf8, &extents);
+  return extents.x_advance;
+}
+
+void vergo_pdf_frame(void* document, const platform::PdfBox* box, double line_width) {
+  cairo_t* cr = context(document);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, line_width);
+  cairo_rectangle(cr, box->x, box->y, box->width, box->height);
+  cairo_stroke(cr);
+}
+
+void vergo_pdf_end_page(void* document) { cairo_show_page(context(document)); }
+
+bool vergo_pdf_close(void* document, char* error, size_t error_size) {
+  auto* d = static_cast<Document*>(document);
+  cairo_status_t status = cairo_status(d->context);
+  cairo_destroy(d->context);
+  cairo_surface_finish(d->surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(d->surface);
+  cairo_surface_destroy(d->surface);
+  delete d;
+  // Cairo and fontconfig keep their font caches for the life of the process;
+  // a document is all this module draws, so they go with it.
+  cairo_debug_reset_static_data();
+  FcFini();
+  if (status != CAIRO_STATUS_SUCCESS) {
+    copy_error(cairo_status_to_string(status), error, error_size);
+    return false;
+  }
+  return true;
+}
+
+}  // extern "C"

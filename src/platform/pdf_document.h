@@ -1,0 +1,46 @@
+// A printable document: pages of one size, each holding parts of the
+// screen as pictures, text in a sans-serif font, and frames. Coordinates
+// are points (1/72 inch) from the page's top left corner. The drawing is
+// done by the document module (pdf_module.h), loaded on the first open.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct PdfDocument {
+  void* module_document = nullptr;  // null: not open
+};
+
+struct PdfBox {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
+enum class PdfFont { regular, bold };
+
+// Creates the file at path; its metadata holds the title and a fixed date,
+// so the same pages give the same bytes. False with the cause in `error`
+// (the file, or the module that could not be loaded).
+bool open_pdf(PdfDocument& document, const std::string& path, double page_width,
+              double page_height, std::string_view title, std::string& error);
+
+// The screen's pixel rows first_y ... last_y, every column, stretched over
+// the box with each pixel a sharp rectangle.
+void place_screen(PdfDocument& document, int16_t first_y, int16_t last_y, const PdfBox& box);
+// UTF-8 text starting at x on the baseline y.
+void write_text(PdfDocument& document, double x, double baseline_y, double size, PdfFont font,
+                std::string_view utf8);
+// How wide write_text would make the text.
+double text_width(PdfDocument& document, double size, PdfFont font, std::string_view utf8);
+// The box's outline in black.
+void draw_frame(PdfDocument& document, const PdfBox& box, double line_width);
+
+// Ends the page; the next drawing goes on a new one.
+void end_page(PdfDocument& document);
+// Writes the rest of the file and closes it (a page begun and not ended is
+// the last one). False with the cause when anything could not be written.
+bool close_pdf(PdfDocument& document, std::string& error);
+
+}  // namespace platform

@@ -1,0 +1,307 @@
+// `vergo variants` as the built program: the files of a set, the same bytes
+// on every run, answers equal to the analyser's, pictures equal to the
+// program's own screens, the document's pages and cards, and the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/problem_variants.h"
+#include "control/variant_pictures.h"
+#include "platform/screen.h"
+#include "support/png_reader.h"
+#include "support/program_runs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr int count = 6;  // two pages of tasks, the second half full
+constexpr uint64_t seed = 17;
+const analysis::VariantSet set = {seed, analysis::VariantTypes::mixed};
+
+// Runs `vergo ARGS` in dir; its output and error output go to out.txt and
+// err.txt there. Returns the exit status.
+int run_vergo(const fs::path& dir, const std::string& args) {
+  return probe::shell_status("cd '" + dir.string() + "' && '" VERGO_BINARY_DIR "/bin/vergo' " +
+                             args + " >out.txt 2>err.txt");
+}
+
+std::string variants_args(const std::string& folder, int n) {
+  return "variants --count " + std::to_string(n) + " --seed " + std::to_string(seed) +
+         " --out " + folder;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::set<std::string> names_in(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder))
+    names.insert(e.path().filename().string());
+  return names;
+}
+
+// One set written twice, into a/ and b/ of a scratch directory.
+class VariantsRun : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dir_ = new probe::ScratchDirectory("variants");
+    for (const char* folder : {"a", "b"}) {
+      fs::create_directory(dir_->path / folder);
+      ASSERT_EQ(run_vergo(dir_->path, variants_args(folder, count)), 0)
+          << probe::read_text(dir_->path / "err.txt");
+    }
+  }
+  static void TearDownTestSuite() {
+    delete dir_;
+    dir_ = nullptr;
+  }
+  static fs::path path(const std::string& name) { return dir_->path / name; }
+  static probe::ScratchDirectory* dir_;
+};
+
+probe::ScratchDirectory* VariantsRun::dir_ = nullptr;
+
+TEST_F(VariantsRun, WritesEveryFileOnceWithTheSameBytesOnEveryRun) {
+  std::set<std::string> expected = {"answers.json", "answers.csv", "variants.pdf"};
+  for (int k = 1; k <= count; ++k) {
+    expected.insert("task-" + std::to_string(k) + ".png");
+    expected.insert("answer-" + std::to_string(k) + ".png");
+  }
+  EXPECT_EQ(names_in(path("a")), expected);  // no temporary file left either
+  for (const std::string& name : expected) {
+    const std::vector<uint8_t> bytes = probe::read_bytes(path("a") / name);
+    EXPECT_FALSE(bytes.empty()) << name;
+    EXPECT_EQ(bytes, probe::read_bytes(path("b") / name)) << name;
+  }
+}
+
+TEST_F(VariantsRun, VariantIsTheSameWhateverTheCount) {
+  fs::create_directory(path("two"));
+  ASSERT_EQ(run_vergo(dir_->path, variants_args("two", 2)), 0);
+  for (const char* name : {"task-1.png", "task-2.png", "answer-2.png"})
+    EXPECT_EQ(probe::read_bytes(path("two") / name), probe::read_bytes(path("a") / name)) << name;
+  const json two = json::parse(probe::read_text(path("two") / "answers.json"));
+  const json six = json::parse(probe::read_text(path("a") / "answers.json"));
+  EXPECT_EQ(two["variants"][1], six["variants"][1]);
+}
+
+// The problem as `vergo analyze` options.
+std::string problem_options(const analysis::BeamProblem& p) {
+  auto real = [](float x) { return std::to_string(x); };
+  return "--type " + std::to_string(p.beam_type) + " --length " + real(p.length_m) +
+         " --force " + std::to_string(p.force_kn) + "@" + real(p.force_x_m) + " --load " +
+         std::to_string(p.load_kn_per_m) + "@" + real(p.load_start_m) + ".." +
+         real(p.load_end_m) + " --moment " + std::to_string(p.moment_knm) + "@" +
+         real(p.moment_x_m);
+}
+
+TEST_F(VariantsRun, AnswersAreWhatTheAnalyserPrintsForEachProblem) {
+  const json answers = json::parse(probe::read_text(path("a") / "answers.json"));
+  EXPECT_EQ(answers["seed"], seed);
+  EXPECT_EQ(answers["count"], count);
+  EXPECT_EQ(answers["type"], "mixed");
+  ASSERT_EQ(answers["variants"].size(), static_cast<size_t>(count));
+  const std::vector<analysis::BeamProblem> problems = analysis::problem_variants(set, count);
+  for (int k = 1; k <= count; ++k) {
+    json entry = answers["variants"][k - 1];
+    EXPECT_EQ(entry["variant"], k);
+    entry.erase("variant");
+    for (const std::string& asked :
+         {problem_options(problems[k - 1]),
+          "--variant " + std::to_string(k) + " --seed " + std::to_string(seed)}) {
+      ASSERT_EQ(run_vergo(dir_->path, "analyze --json " + asked), 0) << asked;
+      EXPECT_EQ(json::parse(probe::read_text(path("out.txt"))), entry) << asked;
+    }
+  }
+}
+
+TEST_F(VariantsRun, TableRowsHoldEachProblemAndReactionsInBalance) {
+  const std::vector<std::string> rows = lines_of(probe::read_text(path("a") / "answers.csv"));
+  ASSERT_EQ(rows.size(), static_cast<size_t>(count + 1));
+  EXPECT_EQ(rows[0].rfind("variant,beam_type,length_m,force_kn,", 0), 0u) << rows[0];
+  const std::vector<analysis::BeamProblem> problems = analysis::problem_variants(set, count);
+  const json answers = json::parse(probe::read_text(path("a") / "answers.json"));
+  for (int k = 1; k <= count; ++k) {
+    std::vector<std::string> f;
+    std::istringstream row(rows[k]);
+    for (std::string field; std::getline(row, field, ',');) f.push_back(field);
+    ASSERT_EQ(f.size(), 17u) << rows[k];
+    ASSERT_EQ(f[16].back(), '\r') << "rows end in CRLF";
+    const analysis::BeamProblem& p = problems[k - 1];
+    EXPECT_EQ(std::stoi(f[0]), k);
+    EXPECT_EQ(std::stoi(f[1]), p.beam_type);
+    EXPECT_EQ(std::stof(f[2]), p.length_m);
+    EXPECT_EQ(std::stof(f[9]), p.moment_x_m);
+    // The vertical forces balance: upward reactions carry P and q (b - a).
+    const double loads = p.force_kn + p.load_kn_per_m * (p.load_end_m - p.load_start_m);
+    const bool cantilever = p.beam_type == analysis::cantilever;
+    EXPECT_EQ(f[11].empty(), !cantilever) << rows[k];  // only a clamp has a moment
+    EXPECT_EQ(f[12].empty(), cantilever) << rows[k];
+    const double reactions = std::stod(f[10]) + (cantilever ? 0.0 : std::stod(f[12]));
+    EXPECT_NEAR(reactions, loads, 0.002) << rows[k];
+    EXPECT_GE(std::stod(f[13]) + 0.001, std::fabs(std::stod(f[10]))) << rows[k];
+    // The same numbers as the JSON's, to the table's three decimals.
+    const json& entry = answers["variants"][k - 1];
+    EXPECT_NEAR(std::stod(f[10]), entry["reactions"][0]["force_kn"].get<double>(), 0.0005);
+    EXPECT_NEAR(std::stod(f[14]), entry["extremes"]["shear"]["x_m"].get<double>(), 0.0005);
+    EXPECT_NEAR(std::stod(f[15]), std::fabs(entry["extremes"]["moment"]["value_knm"].get<double>()),
+                0.0005);
+  }
+}
+
+// The headless program started on the variant: its screen in the main menu,
+// then after "Просмотр эпюр", then the beam-type question after "Cмена балки".
+void program_screens(const fs::path& dir, int k) {
+  const std::string keys = "Enter shot:t.png Right Enter shot:a.png Enter shot:type.png Enter End Enter";
+  ASSERT_EQ(run_vergo(dir, "--variant " + std::to_string(k) + " --seed " + std::to_string(seed) +
+                               " --headless --keys '" + keys + "'"),
+            0)
+      << probe::read_text(dir / "err.txt");
+}
+
+bool in_title(int x, int y, const control::TitleCells& cells) {
+  const int row = y / platform::cell_height + 1, column = x / platform::cell_width + 1;
+  return row == cells.row && column >= cells.column && column < cells.column + cells.count;
+}
+
+// Every pixel is the program's but in the title's cells, which the program
+// leaves in the background colour and the picture writes the title into.
+void expect_program_screen_with_title(const probe::PngFile& picture,
+                                      const probe::PngFile& program, int k) {
+  ASSERT_TRUE(probe::holds_colour_indices(picture));
+  ASSERT_TRUE(probe::holds_colour_indices(program));
+  EXPECT_EQ(picture.palette, program.palette);
+  const control::TitleCells cells = control::picture_title_cells(k, analysis::Language::russian);
+  int differing = 0, title_pixels = 0;
+  for (int y = 0; y < platform::screen_height; ++y) {
+    for (int x = 0; x < platform::screen_width; ++x) {
+      if (in_title(x, y, cells)) {
+        EXPECT_EQ(program.rows[y][x], 0) << "the title hides something at " << x << ", " << y;
+        title_pixels += picture.rows[y][x] != 0;
+      } else {
+        differing += picture.rows[y][x] != program.rows[y][x];
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0) << "variant " << k;
+  EXPECT_GT(title_pixels, 50) << "variant " << k;
+}
+
+TEST_F(VariantsRun, PicturesAreTheProgramsScreensForTheVariantWithItsTitle) {
+  const std::vector<analysis::BeamProblem> problems = analysis::problem_variants(set, count);
+  for (int k = 1; k <= count; ++k) {
+    if (k > 1 && problems[k - 1].beam_type == problems[0].beam_type) continue;  // one of each type
+    program_screens(dir_->path, k);
+    const std::string n = std::to_string(k);
+    expect_program_screen_with_title(probe::read_png((path("a") / ("task-" + n + ".png")).string()),
+                                     probe::read_png(path("t.png").string()), k);
+    expect_program_screen_with_title(
+        probe::read_png((path("a") / ("answer-" + n + ".png")).string()),
+        probe::read_png(path("a.png").string()), k);
+    // Only the first pass takes the variant's type unasked: the beam change asks.
+    const probe::PngFile type = probe::read_png(path("type.png").string());
+    ASSERT_TRUE(probe::holds_colour_indices(type));
+    EXPECT_EQ(type.rows[100][320], 8) << "the beam-type screen's fill";
+  }
+}
+
+// Rows of the rendered page (8-bit RGB) where a run of pixels that are not
+// white spans most of the page's width: the top and bottom edges of the
+// cards' frames. A picture inside a card spans less than half of it.
+int frame_edges(const probe::PngFile& page) {
+  int edges = 0;
+  bool in_edge = false;
+  for (const std::vector<uint8_t>& row : page.rows) {
+    uint32_t run = 0, longest = 0;
+    for (uint32_t x = 0; x < page.width; ++x) {
+      const int sum = row[3 * x] + row[3 * x + 1] + row[3 * x + 2];
+      run = sum < 3 * 200 ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+    const bool edge = longest > page.width * 6 / 10;
+    edges += edge && !in_edge;
+    in_edge = edge;
+  }
+  return edges;
+}
+
+TEST_F(VariantsRun, DocumentHasTaskAndKeyPagesOfFourCards) {
+  ASSERT_EQ(probe::shell_status("command -v pdfinfo pdftoppm >/dev/null"), 0)
+      << "pdfinfo and pdftoppm (poppler-utils, scripts/install-deps --test)";
+  const std::string pdf = (path("a") / "variants.pdf").string();
+  ASSERT_EQ(probe::shell_status("pdfinfo '" + pdf + "' >'" + path("info.txt").string() + "'"), 0);
+  const std::string info = probe::read_text(path("info.txt"));
+  EXPECT_NE(info.find("Pages:           4\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
+  // Page 1 is full, page 2 holds variants 5 and 6, page 3 the key's first four.
+  const int cards[] = {4, 2, 4};
+  for (int page = 1; page <= 3; ++page) {
+    const std::string name = path("page").string() + std::to_string(page);
+    ASSERT_EQ(probe::shell_status("pdftoppm -r 72 -png -singlefile -f " +
+                                  std::to_string(page) + " -l " + std::to_string(page) + " '" +
+                                  pdf + "' '" + name + "'"),
+              0);
+    const probe::PngFile png = probe::read_png(name + ".png");
+    ASSERT_TRUE(png.read && png.colour_type == PNG_COLOR_TYPE_RGB && png.bit_depth == 8);
+    EXPECT_EQ(frame_edges(png), 2 * cards[page - 1]) << "page " << page;
+  }
+}
+
+TEST(VariantsCommand, BadArgumentsGetOneLineAndStatusTwoAndWriteNothing) {
+  const probe::ScratchDirectory dir("variants-refused");
+  fs::create_directory(dir.path / "out");
+  { std::ofstream(dir.path / "file") << "not a folder"; }
+  const char* cases[][2] = {
+      {"variants --count 0 --seed 1 --out out", "--count: '0'"},
+      {"variants --count 501 --seed 1 --out out", "--count: '501'"},
+      {"variants --count ten --seed 1 --out out", "--count: 'ten'"},
+      {"variants --count 3 --out out", "--seed is needed"},
+      {"variants --count 3 --seed 1", "--out is needed"},
+      {"variants --count 3 --seed 1 --type 3 --out out", "--type: '3'"},
+      {"variants --count 3 --seed 1 --lang de --out out", "--lang: 'de'"},
+      {"variants --count 3 --seed 1 --out missing", "missing"},
+      {"variants --count 3 --seed 1 --out file", "not a folder"},
+      {"variants --count 3 --seed 1 --out /proc", "no file can be written"},
+      {"variants --count 3 --seed 1 --out out --colour 2", "unknown option '--colour'"},
+      {"analyze --variant 501 --seed 1", "--variant: '501'"},
+      {"analyze --variant 2", "needs --seed"},
+      {"analyze --variant 2 --seed 1 --type both", "--type: 'both'"},
+      {"analyze --variant 2 --seed 1 --force 5@1", "--force cannot go with --variant"},
+      {"--variant 0 --seed 1 --headless", "--variant: '0'"},
+      {"--variant 2 --headless", "needs --seed"},
+      {"--seed 2 --headless", "--seed goes with --variant"},
+  };
+  for (const auto& [args, cause] : cases) {
+    EXPECT_EQ(run_vergo(dir.path, args), 2) << args;
+    const std::vector<std::string> lines = lines_of(probe::read_text(dir.path / "err.txt"));
+    ASSERT_EQ(lines.size(), 1u) << args;
+    EXPECT_NE(lines[0].find(cause), std::string::npos) << args << ": " << lines[0];
+  }
+  EXPECT_TRUE(fs::is_empty(dir.path / "out"));
+}
+
+TEST(VariantsCommand, FileThatCannotBeMadeLeavesNoUnfinishedFile) {
+  const probe::ScratchDirectory dir("variants-blocked");
+  fs::create_directories(dir.path / "out" / "task-1.png");  // a folder where a picture goes
+  EXPECT_EQ(run_vergo(dir.path, variants_args("out", 2)), 1);
+  const std::vector<std::string> lines = lines_of(probe::read_text(dir.path / "err.txt"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("task-1.png: a folder is in the way"), std::string::npos) << lines[0];
+  EXPECT_EQ(names_in(dir.path / "out"), std::set<std::string>{"task-1.png"});  // nothing else
+}
+
+}  // namespace
