@@ -1,6 +1,6 @@
 // Fuzzes the .FON reader with any bytes: it must answer without reading
 // outside them, and every font it accepts must be whole: one glyph per code
-// of its range, each with exactly width x height pixels of ink.
+// of its range, each with its width x height pixels inside the font's bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +22,11 @@ void check_font(const platform::RasterFont& font) {
   check(font.pixel_height >= 0);
   for (const platform::FontGlyph& glyph : font.glyphs) {
     check(glyph.width >= 0);
-    check(glyph.ink.size() == static_cast<size_t>(glyph.width) * font.pixel_height);
+    const size_t strips = (static_cast<size_t>(glyph.width) + 7) / 8;
+    check(glyph.bits + strips * static_cast<size_t>(font.pixel_height) <= font.bytes.size());
+    for (int y = 0; y < font.pixel_height; ++y) {
+      for (int x = 0; x < glyph.width; ++x) platform::glyph_ink(font, glyph, x, y);
+    }
   }
   for (int code = 0; code < 256; ++code) {
     const platform::FontGlyph* glyph = platform::glyph_for_code(font, static_cast<uint8_t>(code));

@@ -105,7 +105,7 @@ constexpr uint16_t max_pixel_height = 512;
 constexpr uint16_t max_glyph_width = 1024;
 constexpr size_t max_typeface_length = 64;
 // Glyphs may share their bits, so a small file could claim huge fonts:
-// bound the pixels decoded from one font and from one file.
+// bound the pixels claimed by one font and by one file.
 constexpr uint64_t max_font_pixels = 2 * 1024 * 1024;  // 256 glyphs of 128 x 64
 constexpr uint64_t max_file_pixels = 16 * 1024 * 1024;
 // Fonts of blank glyphs cost no pixels, so the count of fonts is bounded
@@ -141,19 +141,14 @@ bool read_typeface(std::span<const uint8_t> bytes, uint32_t offset, std::string&
 
 // Column strips of 8 pixels, each pixel_height bytes top to bottom, the
 // leftmost pixel in the high bit.
-bool decode_glyph(std::span<const uint8_t> bytes, uint64_t offset, uint16_t width,
-                  uint16_t height, FontGlyph& glyph) {
-  const uint64_t strips = (width + 7u) / 8u;
-  if (width > max_glyph_width || !inside(bytes, offset, strips * height)) return false;
+uint64_t strip_bytes(uint16_t width, uint16_t height) { return (width + 7u) / 8u * uint64_t{height}; }
+
+// Checks that a glyph's strips lie inside the font and keeps where they are.
+bool place_glyph(std::span<const uint8_t> bytes, uint64_t offset, uint16_t width,
+                 uint16_t height, FontGlyph& glyph) {
+  if (width > max_glyph_width || !inside(bytes, offset, strip_bytes(width, height))) return false;
   glyph.width = static_cast<int16_t>(width);
-  glyph.ink.assign(size_t{width} * height, 0);
-  for (uint16_t x = 0; x < width; ++x) {
-    const uint64_t strip = offset + (x / 8u) * uint64_t{height};
-    const uint8_t mask = static_cast<uint8_t>(0x80u >> (x % 8u));
-    for (uint16_t y = 0; y < height; ++y) {
-      glyph.ink[size_t{y} * width + x] = (bytes[strip + y] & mask) ? 1 : 0;
-    }
-  }
+  glyph.bits = static_cast<uint32_t>(offset);
   return true;
 }
 
@@ -197,7 +192,7 @@ bool decode_glyphs(std::span<const uint8_t> bytes, const FntHeader& header,
       error = at("glyphs too large for a screen font", place);
       return false;
     }
-    if (!decode_glyph(bytes, offset, width, header.pixel_height, font.glyphs[i])) {
+    if (!place_glyph(bytes, offset, width, header.pixel_height, font.glyphs[i])) {
       error = at("bits of character " + std::to_string(header.first_char + i) +
                      " lie outside the font", place);
       return false;
@@ -272,7 +267,9 @@ bool decode_fnt(std::span<const uint8_t> bytes, RasterFont& font, bool& vector,
     }
     table_offset += sizeof(FntHeaderV3Extension);
   }
-  return decode_glyphs(own, header, table_offset, font, error);
+  if (!decode_glyphs(own, header, table_offset, font, error)) return false;
+  font.bytes.assign(own.begin(), own.end());
+  return true;
 }
 
 namespace {
@@ -317,7 +314,9 @@ bool decode_font_resource(std::span<const uint8_t> bytes, const ResourceEntry& e
 
 uint64_t pixels_of(const RasterFont& font) {
   uint64_t pixels = 0;
-  for (const FontGlyph& glyph : font.glyphs) pixels += glyph.ink.size();
+  for (const FontGlyph& glyph : font.glyphs) {
+    pixels += static_cast<uint64_t>(glyph.width) * static_cast<uint64_t>(font.pixel_height);
+  }
   return pixels;
 }
 
@@ -382,6 +381,12 @@ const FontGlyph* glyph_for_code(const RasterFont& font, uint8_t code) {
   if (code < font.first_char || code > font.last_char) code = font.default_char;
   const size_t index = size_t{code} - font.first_char;
   return index < font.glyphs.size() ? &font.glyphs[index] : nullptr;
+}
+
+bool glyph_ink(const RasterFont& font, const FontGlyph& glyph, int x, int y) {
+  if (x < 0 || y < 0 || x >= glyph.width || y >= font.pixel_height) return false;
+  const size_t place = size_t{glyph.bits} + static_cast<size_t>(x / 8 * font.pixel_height + y);
+  return place < font.bytes.size() && (font.bytes[place] & (0x80u >> (x % 8))) != 0;
 }
 
 }  // namespace platform

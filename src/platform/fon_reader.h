@@ -1,6 +1,9 @@
 // Decoding Windows raster font files (.FON: an MZ/NE executable whose FONT
 // resources are FNT version 2 or 3 raster fonts) from bytes in memory. Every
 // offset and length is checked against the bytes; bad bytes are refused.
+// Glyph bits stay packed as the file holds them and are read when drawn:
+// the fonts are read again at every registration, and only a few dozen
+// glyphs of them are ever drawn.
 #pragma once
 
 #include <cstddef>
@@ -11,13 +14,13 @@
 
 namespace platform {
 
-// One character of a raster font: its advance width and its ink, row by row.
+// One character of a raster font: its advance width and where its bits lie.
 struct FontGlyph {
   int16_t width = 0;
-  std::vector<uint8_t> ink;  // width x pixel_height, 1 where the pixel is lit
+  uint32_t bits = 0;  // its first column strip in the font's bytes, checked to fit
 };
 
-// One raster font as the FNT header describes it, with its glyphs decoded.
+// One raster font as the FNT header describes it, with its glyph table.
 struct RasterFont {
   std::string typeface;
   uint16_t version = 0;  // 0x200 or 0x300
@@ -33,6 +36,7 @@ struct RasterFont {
   uint8_t last_char = 0;
   uint8_t default_char = 0;  // absolute code, drawn for codes outside the range
   std::vector<FontGlyph> glyphs;  // first_char .. last_char
+  std::vector<uint8_t> bytes;     // the FNT resource, which holds the glyphs' bits
 };
 
 // Largest file the reader accepts; real font files are far smaller.
@@ -51,5 +55,9 @@ bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
 
 // The glyph drawn for a code: the default character outside the range.
 const FontGlyph* glyph_for_code(const RasterFont& font, uint8_t code);
+
+// Whether pixel (x, y) of a glyph of the font is lit, y counted down from
+// the top; false outside its width x pixel_height.
+bool glyph_ink(const RasterFont& font, const FontGlyph& glyph, int x, int y);
 
 }  // namespace platform

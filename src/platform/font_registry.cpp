@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "platform/file_reader.h"
@@ -32,9 +33,7 @@ bool same_text_ignoring_case(std::string_view a, std::string_view b) {
 }
 
 // Reads a whole font file; false with the cause when it cannot or is too large.
-bool read_file_bytes(const std::filesystem::path& path, std::vector<uint8_t>& bytes,
-                     std::string& cause) {
-  FileBytes file;
+bool read_file_bytes(const std::filesystem::path& path, FileBytes& file, std::string& cause) {
   const FileRead read = read_regular_file(path.string(), max_font_file_bytes, file);
   if (read != FileRead::read) {
     cause = read == FileRead::absent ? "no longer a regular file" : file.cause;
@@ -44,8 +43,12 @@ bool read_file_bytes(const std::filesystem::path& path, std::vector<uint8_t>& by
     cause = "too large for a font file";
     return false;
   }
-  bytes.assign(file.bytes.begin(), file.bytes.end());
   return true;
+}
+
+// The file's bytes as the reader takes them, without a copy.
+std::span<const uint8_t> as_bytes(const std::string& text) {
+  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
 
 // The regular files of directory whose names match, sorted by name.
@@ -98,10 +101,10 @@ void read_font_files(std::string_view pattern, std::vector<RegisteredFont>& font
   const std::string_view name_pattern =
       slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
   for (const std::filesystem::path& path : matching_files(directory, name_pattern)) {
-    std::vector<uint8_t> bytes;
+    FileBytes file;
     std::vector<RasterFont> decoded;
     std::string cause;
-    if (!read_file_bytes(path, bytes, cause) || !decode_fon(bytes, decoded, cause)) {
+    if (!read_file_bytes(path, file, cause) || !decode_fon(as_bytes(file.bytes), decoded, cause)) {
       problems.push_back(path.string() + ": " + cause);
       continue;
     }
@@ -225,12 +228,12 @@ int16_t select_font(std::string_view options) {
 
 namespace {
 
-void draw_glyph(const FontGlyph& glyph, int height, int left, int top) {
-  for (int y = 0; y < height; ++y) {
+void draw_glyph(const RasterFont& font, const FontGlyph& glyph, int left, int top) {
+  for (int y = 0; y < font.pixel_height; ++y) {
     if (top + y < 0 || top + y >= screen_height) continue;
     for (int x = 0; x < glyph.width; ++x) {
       if (left + x < 0 || left + x >= screen_width) continue;
-      if (glyph.ink[static_cast<size_t>(y) * glyph.width + x]) {
+      if (glyph_ink(font, glyph, x, y)) {
         set_pixel(static_cast<int16_t>(left + x), static_cast<int16_t>(top + y));
       }
     }
@@ -248,7 +251,7 @@ int16_t put_font_text(std::string_view text) {
   for (char c : text) {
     const FontGlyph* glyph = glyph_for_code(current_font, static_cast<uint8_t>(c));
     if (!glyph) continue;
-    draw_glyph(*glyph, current_font.pixel_height, x, top);
+    draw_glyph(current_font, *glyph, x, top);
     x += glyph->width;
   }
   move_to(clamp16(x), clamp16(top));

@@ -29,6 +29,15 @@ std::vector<uint8_t> freetype_ink(FT_Face face, FT_UInt index, int& width) {
   return ink;
 }
 
+// The same glyph as the program's reader sees it, in the same layout.
+std::vector<uint8_t> reader_ink(const platform::RasterFont& font, const platform::FontGlyph& glyph) {
+  std::vector<uint8_t> ink;
+  for (int y = 0; y < font.pixel_height; ++y) {
+    for (int x = 0; x < glyph.width; ++x) ink.push_back(platform::glyph_ink(font, glyph, x, y));
+  }
+  return ink;
+}
+
 void expect_read_alike(const std::string& path, const char* typeface) {
   SCOPED_TRACE(path);
   std::vector<platform::RasterFont> fonts;
@@ -52,7 +61,7 @@ void expect_read_alike(const std::string& path, const char* typeface) {
       const std::vector<uint8_t> ink =
           freetype_ink(face, static_cast<FT_UInt>(code - font.first_char + 1), width);
       const platform::FontGlyph& glyph = *platform::glyph_for_code(font, static_cast<uint8_t>(code));
-      if ((width != glyph.width || ink != glyph.ink) && ++mismatched <= 3) {
+      if ((width != glyph.width || ink != reader_ink(font, glyph)) && ++mismatched <= 3) {
         ADD_FAILURE() << "code " << code << " differs";
       }
     }

@@ -29,7 +29,7 @@ std::vector<std::string> picture(const RasterFont& font, char code) {
   std::vector<std::string> rows(font.pixel_height, std::string(glyph.width, '.'));
   for (int y = 0; y < font.pixel_height; ++y) {
     for (int x = 0; x < glyph.width; ++x) {
-      if (glyph.ink[y * glyph.width + x]) rows[y][x] = '#';
+      if (platform::glyph_ink(font, glyph, x, y)) rows[y][x] = '#';
     }
   }
   return rows;

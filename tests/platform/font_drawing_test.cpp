@@ -57,7 +57,7 @@ void expect_text(const platform::RasterFont& font, std::string_view text, int le
       for (const auto& [gx, glyph] : placed) {
         const int u = px - gx, v = py - top;
         if (u >= 0 && u < glyph->width && v >= 0 && v < font.pixel_height) {
-          ink = glyph->ink[v * glyph->width + u] != 0;
+          ink = platform::glyph_ink(font, *glyph, u, v);
         }
       }
       if (screen().pixels[py][px] != (ink ? colour : background) && ++wrong <= 5) {
