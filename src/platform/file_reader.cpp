@@ -2,6 +2,8 @@
 // first, read in chunks up to a limit the caller sets.
 #include "platform/file_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -17,6 +19,9 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, FileB
     file.cause = "cannot be opened";
     return FileRead::unreadable;
   }
+  // Room for the whole file as it is now, so that its bytes are copied once.
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (!error) file.bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, max_bytes)) + 1);
   char chunk[4096];
   while (file.bytes.size() <= max_bytes) {
     stream.read(chunk, sizeof chunk);
