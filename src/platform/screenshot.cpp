@@ -1,5 +1,7 @@
 // Screenshots: the framebuffer and the palette as a 640 x 350 PNG with a
 // 16-entry palette, so every pixel value is the colour index it holds.
+// Written for speed at a small cost in size, since scripted sessions take
+// one at every step: four bits a pixel, no row filters, zlib's fast level.
 #include <png.h>
 
 #include <cerrno>
@@ -15,6 +17,11 @@ namespace platform {
 namespace {
 
 constexpr int palette_size = 16;
+constexpr int bit_depth = 4;
+constexpr int row_bytes = screen_width / 2;
+// zlib's fast matcher; the screens' long runs and repeated rows still
+// compress to within a fifth of the default level's size.
+constexpr int compression_level = 2;
 
 // libpng reports errors by longjmp; the message is kept for the caller.
 void on_png_error(png_structp png, png_const_charp message) {
@@ -24,6 +31,13 @@ void on_png_error(png_structp png, png_const_charp message) {
 }
 
 void on_png_warning(png_structp, png_const_charp) {}
+
+// Two colour indices a byte, the left pixel in the high four bits.
+void pack_row(const uint8_t* pixels, png_byte* packed) {
+  for (int i = 0; i < row_bytes; ++i) {
+    packed[i] = static_cast<png_byte>((pixels[2 * i] & 0x0F) << 4 | (pixels[2 * i + 1] & 0x0F));
+  }
+}
 
 // Everything that libpng may jump out of lives here, with no C++ objects of
 // its own that would need destroying.
@@ -43,12 +57,16 @@ bool encode(std::FILE* file, const ScreenState& s, std::string& message) {
     return false;
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_PALETTE,
+  png_set_IHDR(png, info, screen_width, screen_height, bit_depth, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, palette_size);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_level(png, compression_level);
   png_write_info(png, info);
+  png_byte packed[row_bytes];
   for (int y = 0; y < screen_height; ++y) {
-    png_write_row(png, s.pixels[y]);
+    pack_row(s.pixels[y], packed);
+    png_write_row(png, packed);
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);

@@ -1,5 +1,5 @@
-// Screenshots: a 640 x 350 palette PNG whose pixel values are the colour
-// indices and whose 16 entries are the colours the screen shows.
+// Screenshots: a 640 x 350 palette PNG of 4 bits a pixel whose pixel values
+// are the colour indices and whose 16 entries are the colours the screen shows.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,7 +31,7 @@ TEST(Screenshot, HoldsTheIndicesAndThePaletteTheScreenShows) {
   EXPECT_EQ(png.width, 640u);
   EXPECT_EQ(png.height, 350u);
   EXPECT_EQ(png.colour_type, PNG_COLOR_TYPE_PALETTE);
-  EXPECT_EQ(png.bit_depth, 8);
+  EXPECT_EQ(png.bit_depth, 4);
   ASSERT_EQ(png.palette.size(), 16u);
   for (int x = 0; x < 16; ++x) EXPECT_EQ(png.rows[0][x], x);
   EXPECT_EQ(png.rows[349][639], 15);

@@ -1,4 +1,5 @@
-// The PNG reader: libpng's sequential reader, without transformations.
+// The PNG reader: libpng's sequential reader, whose one transformation
+// unpacks pixels of 1, 2 or 4 bits to a byte each, their values unchanged.
 #include "support/png_reader.h"
 
 #include <csetjmp>
@@ -22,6 +23,8 @@ bool read_png_from(std::FILE* file, PngFile& out) {
   out.height = png_get_image_height(png, info);
   out.colour_type = png_get_color_type(png, info);
   out.bit_depth = png_get_bit_depth(png, info);
+  png_set_packing(png);
+  png_read_update_info(png, info);
   png_colorp entries = nullptr;
   int count = 0;
   if (png_get_PLTE(png, info, &entries, &count)) {
@@ -47,7 +50,7 @@ PngFile read_png(const std::string& path) {
 }
 
 bool holds_colour_indices(const PngFile& png) {
-  return png.read && png.colour_type == PNG_COLOR_TYPE_PALETTE && png.bit_depth == 8;
+  return png.read && png.colour_type == PNG_COLOR_TYPE_PALETTE;
 }
 
 }  // namespace probe

@@ -1,6 +1,6 @@
-// Reads a PNG back exactly as written: size, colour type, bit depth, the
-// palette entries and the raw bytes of every row (for the program's 8-bit
-// palette screenshots, the colour index of every pixel).
+// Reads a PNG back as written: size, colour type, bit depth, the palette
+// entries and every row, pixels of fewer than 8 bits unpacked to a byte each
+// (for the program's palette screenshots, the colour index of every pixel).
 #pragma once
 
 #include <png.h>
@@ -23,7 +23,7 @@ struct PngFile {
 // The file's contents; a PngFile with `read` false when it cannot be read.
 PngFile read_png(const std::string& path);
 
-// True for a read 8-bit palette PNG, whose row bytes are colour indices.
+// True for a read palette PNG, whose row bytes are then colour indices.
 bool holds_colour_indices(const PngFile& png);
 
 }  // namespace probe
