@@ -23,7 +23,9 @@ void check_font(const platform::RasterFont& font) {
   for (const platform::FontGlyph& glyph : font.glyphs) {
     check(glyph.width >= 0);
     const size_t strips = (static_cast<size_t>(glyph.width) + 7) / 8;
-    check(glyph.bits + strips * static_cast<size_t>(font.pixel_height) <= font.bytes.size());
+    check(font.file != nullptr);
+    check(font.resource + glyph.bits + strips * static_cast<size_t>(font.pixel_height) <=
+          font.file->size());
     for (int y = 0; y < font.pixel_height; ++y) {
       for (int x = 0; x < glyph.width; ++x) platform::glyph_ink(font, glyph, x, y);
     }

@@ -231,8 +231,8 @@ const char* header_fault(const FntHeader& header, size_t available) {
   return nullptr;
 }
 
-}  // namespace
-
+// Decodes one FNT resource. false with a message when it is damaged or is
+// a vector font (vector is then set, so that callers may pass it over).
 bool decode_fnt(std::span<const uint8_t> bytes, RasterFont& font, bool& vector,
                 std::string& error) {
   vector = false;
@@ -267,12 +267,8 @@ bool decode_fnt(std::span<const uint8_t> bytes, RasterFont& font, bool& vector,
     }
     table_offset += sizeof(FntHeaderV3Extension);
   }
-  if (!decode_glyphs(own, header, table_offset, font, error)) return false;
-  font.bytes.assign(own.begin(), own.end());
-  return true;
+  return decode_glyphs(own, header, table_offset, font, error);
 }
-
-namespace {
 
 bool find_ne_header(std::span<const uint8_t> bytes, uint64_t& ne_offset, NeHeader& ne,
                     std::string& error) {
@@ -303,6 +299,7 @@ bool decode_font_resource(std::span<const uint8_t> bytes, const ResourceEntry& e
   bool vector = false;
   std::string fault;
   if (decode_fnt(bytes.subspan(offset, length), font, vector, fault)) {
+    font.resource = offset;
     fonts.push_back(std::move(font));
     return true;
   }
@@ -357,10 +354,9 @@ bool decode_resource_table(std::span<const uint8_t> bytes, uint64_t place, uint1
   return false;
 }
 
-}  // namespace
-
-bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
-                std::string& error) {
+// The fonts of a file, not yet holding its bytes.
+bool decode_fon_bytes(std::span<const uint8_t> bytes, std::vector<RasterFont>& found,
+                      std::string& error) {
   uint64_t ne_offset = 0;
   NeHeader ne{};
   if (!find_ne_header(bytes, ne_offset, ne, error)) return false;
@@ -370,11 +366,32 @@ bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
     error = at("resource table missing or damaged", table);
     return false;
   }
+  return decode_resource_table(bytes, table + sizeof(shift), shift, found, error);
+}
+
+}  // namespace
+
+bool decode_fon(std::shared_ptr<const std::string> file, std::vector<RasterFont>& fonts,
+                std::string& error) {
+  if (!file) {
+    error = "no bytes";
+    return false;
+  }
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file->data()),
+                                       file->size());
   std::vector<RasterFont> found;
-  if (!decode_resource_table(bytes, table + sizeof(shift), shift, found, error)) return false;
-  fonts.insert(fonts.end(), std::make_move_iterator(found.begin()),
-               std::make_move_iterator(found.end()));
+  if (!decode_fon_bytes(bytes, found, error)) return false;
+  for (RasterFont& font : found) {
+    font.file = file;
+    fonts.push_back(std::move(font));
+  }
   return true;
+}
+
+bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
+                std::string& error) {
+  return decode_fon(std::make_shared<const std::string>(bytes.begin(), bytes.end()), fonts,
+                    error);
 }
 
 const FontGlyph* glyph_for_code(const RasterFont& font, uint8_t code) {
@@ -385,8 +402,10 @@ const FontGlyph* glyph_for_code(const RasterFont& font, uint8_t code) {
 
 bool glyph_ink(const RasterFont& font, const FontGlyph& glyph, int x, int y) {
   if (x < 0 || y < 0 || x >= glyph.width || y >= font.pixel_height) return false;
-  const size_t place = size_t{glyph.bits} + static_cast<size_t>(x / 8 * font.pixel_height + y);
-  return place < font.bytes.size() && (font.bytes[place] & (0x80u >> (x % 8))) != 0;
+  const size_t place = font.resource + glyph.bits +
+                       static_cast<size_t>(x / 8 * font.pixel_height + y);
+  if (!font.file || place >= font.file->size()) return false;
+  return (static_cast<uint8_t>((*font.file)[place]) & (0x80u >> (x % 8))) != 0;
 }
 
 }  // namespace platform

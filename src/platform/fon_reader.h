@@ -1,13 +1,14 @@
 // Decoding Windows raster font files (.FON: an MZ/NE executable whose FONT
 // resources are FNT version 2 or 3 raster fonts) from bytes in memory. Every
 // offset and length is checked against the bytes; bad bytes are refused.
-// Glyph bits stay packed as the file holds them and are read when drawn:
-// the fonts are read again at every registration, and only a few dozen
-// glyphs of them are ever drawn.
+// Glyph bits stay packed in the file's bytes, which the fonts of a file
+// share, and are read when drawn: the fonts are read again at every
+// registration, and only a few dozen glyphs of them are ever drawn.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace platform {
 // One character of a raster font: its advance width and where its bits lie.
 struct FontGlyph {
   int16_t width = 0;
-  uint32_t bits = 0;  // its first column strip in the font's bytes, checked to fit
+  uint32_t bits = 0;  // its first column strip, from the start of its font's resource
 };
 
 // One raster font as the FNT header describes it, with its glyph table.
@@ -36,20 +37,20 @@ struct RasterFont {
   uint8_t last_char = 0;
   uint8_t default_char = 0;  // absolute code, drawn for codes outside the range
   std::vector<FontGlyph> glyphs;  // first_char .. last_char
-  std::vector<uint8_t> bytes;     // the FNT resource, which holds the glyphs' bits
+  std::shared_ptr<const std::string> file;  // the bytes of its file, checked to hold every glyph
+  size_t resource = 0;                      // where its FNT resource starts in them
 };
 
 // Largest file the reader accepts; real font files are far smaller.
 constexpr size_t max_font_file_bytes = 16 * 1024 * 1024;
 
-// Decodes one FNT resource. false with a message when it is damaged or is
-// a vector font (vector is then set, so that callers may pass it over).
-bool decode_fnt(std::span<const uint8_t> bytes, RasterFont& font, bool& vector,
-                std::string& error);
-
 // Decodes every raster FONT resource of a .FON file into fonts (appended
-// only when the whole file is sound). false with a message naming the place
-// when the file is no font file or any of its fonts is damaged.
+// only when the whole file is sound), which share the file's bytes. false
+// with a message naming the place when the file is no font file or any of
+// its fonts is damaged; vector fonts are passed over.
+bool decode_fon(std::shared_ptr<const std::string> file, std::vector<RasterFont>& fonts,
+                std::string& error);
+// The same for bytes held elsewhere: the fonts keep a copy of them.
 bool decode_fon(std::span<const uint8_t> bytes, std::vector<RasterFont>& fonts,
                 std::string& error);
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <span>
+#include <memory>
 #include <system_error>
 
 #include "platform/file_reader.h"
@@ -46,10 +46,6 @@ bool read_file_bytes(const std::filesystem::path& path, FileBytes& file, std::st
   return true;
 }
 
-// The file's bytes as the reader takes them, without a copy.
-std::span<const uint8_t> as_bytes(const std::string& text) {
-  return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
 
 // The regular files of directory whose names match, sorted by name.
 std::vector<std::filesystem::path> matching_files(const std::filesystem::path& directory,
@@ -104,7 +100,8 @@ void read_font_files(std::string_view pattern, std::vector<RegisteredFont>& font
     FileBytes file;
     std::vector<RasterFont> decoded;
     std::string cause;
-    if (!read_file_bytes(path, file, cause) || !decode_fon(as_bytes(file.bytes), decoded, cause)) {
+    if (!read_file_bytes(path, file, cause) ||
+        !decode_fon(std::make_shared<const std::string>(std::move(file.bytes)), decoded, cause)) {
       problems.push_back(path.string() + ": " + cause);
       continue;
     }
