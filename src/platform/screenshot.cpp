@@ -20,8 +20,13 @@ constexpr int palette_size = 16;
 constexpr int bit_depth = 4;
 constexpr int row_bytes = screen_width / 2;
 // zlib's fast matcher; the screens' long runs and repeated rows still
-// compress to within a fifth of the default level's size.
+// compress to within a fifth of the default level's size. Its window and
+// tables are a third of the default ones: memory touched for the first time
+// costs a short-lived process more than the matches it would find, and
+// repeated rows lie a few rows apart.
 constexpr int compression_level = 2;
+constexpr int window_bits = 14;  // 16 KB, some 50 rows
+constexpr int memory_level = 6;
 
 // libpng reports errors by longjmp; the message is kept for the caller.
 void on_png_error(png_structp png, png_const_charp message) {
@@ -62,6 +67,8 @@ bool encode(std::FILE* file, const ScreenState& s, std::string& message) {
   png_set_PLTE(png, info, palette, palette_size);
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_level(png, compression_level);
+  png_set_compression_window_bits(png, window_bits);
+  png_set_compression_mem_level(png, memory_level);
   png_write_info(png, info);
   png_byte packed[row_bytes];
   for (int y = 0; y < screen_height; ++y) {
