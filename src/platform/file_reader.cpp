@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -57,6 +58,24 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, FileB
     file.longer = true;
   }
   return FileRead::read;
+}
+
+bool regular_file_holds(const std::string& path, std::string_view bytes) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;
+  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  if (!stream) return false;
+  char piece[16 * 1024];
+  bool same = true;
+  for (;;) {
+    const std::size_t got = std::fread(piece, 1, sizeof piece, stream);
+    same = got <= bytes.size() && (got == 0 || std::memcmp(piece, bytes.data(), got) == 0);
+    bytes.remove_prefix(same ? got : 0);
+    if (!same || got < sizeof piece) break;
+  }
+  same = same && bytes.empty() && !std::ferror(stream);
+  std::fclose(stream);
+  return same;
 }
 
 }  // namespace platform

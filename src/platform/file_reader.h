@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -22,5 +23,9 @@ struct FileBytes {
 
 // Reads at most max_bytes from the start of the file at path.
 FileRead read_regular_file(const std::string& path, std::size_t max_bytes, FileBytes& file);
+
+// True when the file at path is a regular file holding exactly these bytes;
+// it is read piece by piece, and nothing of it is kept.
+bool regular_file_holds(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // The one list of registered fonts and the current font. Registering reads
-// the files again each time (a file read before replaces its old fonts);
-// a file that fails to decode contributes nothing.
+// the files again each time (a file read before replaces its old fonts;
+// one whose bytes have not changed gives its fonts again undecoded); a file
+// that fails to decode contributes nothing.
 //
 // Sections: file patterns; option text; choosing; the fonts.h operations.
 #include "platform/font_registry.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -88,8 +90,27 @@ bool file_name_matches(std::string_view pattern, std::string_view name) {
   return p == pattern.size();
 }
 
+namespace {
+
+// Copies the known fonts of path into fonts when the file still holds the
+// bytes they were decoded from.
+bool reuse_known_fonts(const std::string& path, const std::vector<RegisteredFont>& known,
+                       std::vector<RegisteredFont>& fonts) {
+  const auto first = std::find_if(known.begin(), known.end(),
+                                  [&](const RegisteredFont& font) { return font.path == path; });
+  if (first == known.end() || !first->font.file ||
+      !regular_file_holds(path, *first->font.file)) {
+    return false;
+  }
+  std::copy_if(first, known.end(), std::back_inserter(fonts),
+               [&](const RegisteredFont& font) { return font.path == path; });
+  return true;
+}
+
+}  // namespace
+
 void read_font_files(std::string_view pattern, std::vector<RegisteredFont>& fonts,
-                     std::vector<std::string>& problems) {
+                     std::vector<std::string>& problems, const std::vector<RegisteredFont>& known) {
   const size_t slash = pattern.rfind('/');
   const std::string directory = slash == std::string_view::npos ? "."
                                 : slash == 0                    ? "/"
@@ -97,6 +118,7 @@ void read_font_files(std::string_view pattern, std::vector<RegisteredFont>& font
   const std::string_view name_pattern =
       slash == std::string_view::npos ? pattern : pattern.substr(slash + 1);
   for (const std::filesystem::path& path : matching_files(directory, name_pattern)) {
+    if (reuse_known_fonts(path.string(), known, fonts)) continue;
     FileBytes file;
     std::vector<RasterFont> decoded;
     std::string cause;
@@ -199,7 +221,7 @@ std::string font_fallback_pattern() { return share_directory() + "/fonts/*.FON";
 int16_t register_fonts(std::string_view pattern) {
   std::vector<RegisteredFont> found;
   std::vector<std::string> problems;
-  read_font_files(pattern, found, problems);
+  read_font_files(pattern, found, problems, registry);
   if (found.empty()) return -1;
   for (const RegisteredFont& font : found) {
     std::erase_if(registry, [&](const RegisteredFont& old) { return old.path == font.path; });

@@ -31,8 +31,11 @@ bool file_name_matches(std::string_view pattern, std::string_view name);
 
 // Reads the fonts of every file matching the pattern, in name order.
 // Files that are no sound font file add one line to problems and no font.
+// A file whose bytes are still those the known fonts of its path were
+// decoded from gives those fonts again, without decoding it anew.
 void read_font_files(std::string_view pattern, std::vector<RegisteredFont>& fonts,
-                     std::vector<std::string>& problems);
+                     std::vector<std::string>& problems,
+                     const std::vector<RegisteredFont>& known = {});
 
 // Parses the option text; false when it holds anything else.
 bool parse_font_options(std::string_view options, FontRequest& request);

@@ -80,6 +80,41 @@ TEST_F(FontRegistry, RegistersSoundFilesAndSkipsDamagedOnes) {
   for (const std::string& problem : problems) EXPECT_NE(problem.find(directory.string()), std::string::npos);
 }
 
+// Registering again reads the bytes, not the file's size or time: a file
+// rewritten with one glyph changed, same length, same time, gives the new
+// glyph; one that became damaged keeps its old fonts, and a sound file that
+// now holds fewer fonts replaces all of them.
+TEST_F(FontRegistry, RegisteringAgainFollowsTheFilesBytes) {
+  std::vector<uint8_t> bytes = read_bytes(built_font_file);
+  write("tms.fon", bytes);
+  ASSERT_EQ(platform::register_fonts(pattern("*.fon")), 8);
+  const auto ink_of_l = [] {
+    const platform::RasterFont& font = platform::registered_fonts().front().font;
+    std::string ink;
+    const platform::FontGlyph& glyph = *platform::glyph_for_code(font, 'L');
+    for (int x = 0; x < glyph.width; ++x) ink += platform::glyph_ink(font, glyph, x, 0) ? '#' : '.';
+    return ink;
+  };
+  const std::string before = ink_of_l();
+  const size_t font = font_resources(bytes).front().offset;
+  bytes[font + get(bytes, font + 118 + 4 * ('L' - 32) + 2, 2)] ^= 0xFF;  // the top row of its strip
+  const auto time = fs::last_write_time(directory / "tms.fon");
+  write("tms.fon", bytes);
+  fs::last_write_time(directory / "tms.fon", time);
+  EXPECT_EQ(platform::register_fonts(pattern("*.fon")), 8);
+  EXPECT_NE(ink_of_l(), before);
+  EXPECT_EQ(platform::registered_fonts().size(), 8u);
+
+  write("tms.fon", {bytes.begin(), bytes.begin() + 1000});
+  EXPECT_LT(platform::register_fonts(pattern("*.fon")), 0);
+  EXPECT_EQ(platform::registered_fonts().size(), 8u);
+
+  put(bytes, font_resources(bytes).front().offset + 66, 2, 1);  // dfType: vector
+  write("tms.fon", bytes);
+  EXPECT_EQ(platform::register_fonts(pattern("*.fon")), 7);
+  EXPECT_EQ(platform::registered_fonts().size(), 7u);
+}
+
 TEST_F(FontRegistry, NothingToRegisterIsNegative) {
   write("garbage.FON", std::vector<uint8_t>(300, 0));
   EXPECT_LT(platform::register_fonts(pattern("*.FON")), 0);
