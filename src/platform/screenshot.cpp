@@ -2,7 +2,10 @@
 // 16-entry palette, so every pixel value is the colour index it holds.
 // Written for speed at a small cost in size, since scripted sessions take
 // one at every step: four bits a pixel, no row filters, zlib's fast level.
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -80,18 +83,42 @@ bool encode(std::FILE* file, const ScreenState& s, std::string& message) {
   return true;
 }
 
+// Opens the file for writing without first cutting it to nothing: ext4
+// starts writing a file that was cut to nothing back to the disk as soon as
+// it is closed, and scripts that take the same screenshots again at every
+// run would wait for that each time. cut_to_written ends the file instead.
+std::FILE* open_to_overwrite(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) return nullptr;
+  std::FILE* file = ::fdopen(descriptor, "wb");
+  if (!file) ::close(descriptor);
+  return file;
+}
+
+// Ends a regular file after the bytes just written, so that nothing of a
+// longer picture that was there before remains; pipes and devices have no end.
+bool cut_to_written(std::FILE* file) {
+  if (std::fflush(file) != 0) return false;
+  struct stat status {};
+  if (::fstat(::fileno(file), &status) != 0) return false;
+  if (!S_ISREG(status.st_mode)) return true;
+  const off_t length = ::ftello(file);
+  return length >= 0 && ::ftruncate(::fileno(file), length) == 0;
+}
+
 }  // namespace
 
 bool write_screenshot(const std::string& path, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = open_to_overwrite(path);
   if (!file) {
     error = path + ": cannot write the screenshot: " + std::strerror(errno);
     return false;
   }
   std::string message = "out of memory";
   const bool encoded = encode(file, screen(), message);
+  const bool cut = encoded && cut_to_written(file);
   const bool closed = std::fclose(file) == 0;
-  if (!encoded || !closed) {
+  if (!encoded || !cut || !closed) {
     error = path + ": cannot write the screenshot: " + (encoded ? "write failed" : message);
     return false;
   }

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "support/png_reader.h"
+#include "support/program_runs.h"
 
 namespace {
 
@@ -54,6 +56,23 @@ TEST(Screenshot, CyanBackgroundValueShowsCyan) {
   EXPECT_EQ(platform::palette_rgb(0), 0x00AAAAu);
   EXPECT_EQ(platform::set_background_colour(8), 0x002A2A00u);
   EXPECT_EQ(platform::palette_rgb(0), 0x200000u);  // red 8 of 63: round(32.4)
+}
+
+// An existing file is written over in place: whatever was longer before
+// must not remain after the new picture's end.
+TEST(Screenshot, OverALongerFileLeavesExactlyTheNewPicture) {
+  std::filesystem::create_directories(shot_dir);
+  platform::start_headless_session();
+  platform::set_video_mode(platform::graphics_mode);
+  platform::set_draw_colour(14);
+  platform::draw_rectangle(platform::Shape::filled, 10, 10, 200, 100);
+  std::string error;
+  const std::string fresh = shot_dir + "/fresh.png", over = shot_dir + "/over.png";
+  std::filesystem::remove(fresh);
+  ASSERT_TRUE(platform::write_screenshot(fresh, error)) << error;
+  std::ofstream(over, std::ios::binary) << std::string(100000, 'x');
+  ASSERT_TRUE(platform::write_screenshot(over, error)) << error;
+  EXPECT_EQ(probe::read_bytes(over), probe::read_bytes(fresh));
 }
 
 TEST(Screenshot, UnwritablePlaceIsRefusedWithItsName) {
