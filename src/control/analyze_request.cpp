@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "analysis/beam_grid.h"
+#include "control/option_words.h"
 #include "platform/plus_sign.h"
 #include "widgets/round_trip_text.h"
 
@@ -156,43 +157,32 @@ void set_switch(std::string_view option, AnalyzeRequest& r) {
 
 std::string metres(float x) { return widgets::shortest_round_trip_text(x) + " m"; }
 
-bool fail(std::string& error, std::string message) {
-  error = std::move(message);
-  return false;
-}
-
 }  // namespace
 
 bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
                            std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view option = args[i];
-    std::string_view value;
-    bool has_value = false;
-    if (const auto eq = option.find('='); option.starts_with("--") && eq != option.npos) {
-      value = option.substr(eq + 1), option = option.substr(0, eq), has_value = true;
-    }
+    OptionWord word = option_word(args, i);
+    const std::string_view option = word.name;
     if (is_switch(option)) {
-      if (has_value) return fail(error, "option " + std::string(option) + " takes no value");
+      if (word.has_value) return refuse_option(error, "option " + std::string(option) + " takes no value");
       set_switch(option, request);
       continue;
     }
-    if (!takes_value(option)) return fail(error, "unknown option '" + args[i] + "'");
-    if (!has_value) {
-      if (i + 1 >= args.size())
-        return fail(error, "option " + std::string(option) + " needs a value: " +
-                       expected_form(option));
-      value = args[++i], has_value = true;
-    }
+    if (!takes_value(option)) return refuse_option(error, "unknown option '" + args[i] + "'");
+    if (!take_value(args, i, word))
+      return refuse_option(error, "option " + std::string(option) + " needs a value: " +
+                             expected_form(option));
+    const std::string_view value = word.value;
     const std::string quoted = "'" + std::string(value) + "'";
     switch (apply_option(option, value, request)) {
       case ValueRead::read:
         break;
       case ValueRead::malformed:
-        return fail(error, "option " + std::string(option) + ": " + quoted + " is not " +
+        return refuse_option(error, "option " + std::string(option) + ": " + quoted + " is not " +
                                expected_form(option));
       case ValueRead::no_place:
-        return fail(error, "option " + std::string(option) + ": " + quoted +
+        return refuse_option(error, "option " + std::string(option) + ": " + quoted +
                                " has no place; write " + placed_form(option));
     }
   }

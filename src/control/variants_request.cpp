@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "control/option_words.h"
 #include "control/variant_options.h"
 
 namespace control {
@@ -36,43 +37,32 @@ bool apply_option(std::string_view option, std::string_view value, VariantsReque
   return true;
 }
 
-bool fail(std::string& error, std::string message) {
-  error = std::move(message);
-  return false;
-}
-
 }  // namespace
 
 bool parse_variants_options(const std::vector<std::string>& args, VariantsRequest& request,
                             std::string& error) {
   bool has_seed = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view option = args[i];
-    std::string_view value;
-    bool has_value = false;
-    if (const auto eq = option.find('='); option.starts_with("--") && eq != option.npos) {
-      value = option.substr(eq + 1), option = option.substr(0, eq), has_value = true;
-    }
+    OptionWord word = option_word(args, i);
+    const std::string_view option = word.name;
     if (option == "--help" || option == "-h") {
       request.help = true;
       continue;
     }
-    if (!takes_value(option)) return fail(error, "unknown option '" + args[i] + "'");
-    if (!has_value) {
-      if (i + 1 >= args.size())
-        return fail(error, "option " + std::string(option) + " needs a value: " +
-                               expected_form(option));
-      value = args[++i];
-    }
+    if (!takes_value(option)) return refuse_option(error, "unknown option '" + args[i] + "'");
+    if (!take_value(args, i, word))
+      return refuse_option(error, "option " + std::string(option) + " needs a value: " +
+                             expected_form(option));
+    const std::string_view value = word.value;
     if (!apply_option(option, value, request))
-      return fail(error, "option " + std::string(option) + ": '" + std::string(value) +
+      return refuse_option(error, "option " + std::string(option) + ": '" + std::string(value) +
                              "' is not " + expected_form(option));
     has_seed |= option == "--seed";
   }
   if (request.help) return true;
-  if (request.count == 0) return fail(error, "option --count is needed: how many variants");
-  if (!has_seed) return fail(error, "option --seed is needed: the seed of the set");
-  if (request.folder.empty()) return fail(error, "option --out is needed: the folder to write to");
+  if (request.count == 0) return refuse_option(error, "option --count is needed: how many variants");
+  if (!has_seed) return refuse_option(error, "option --seed is needed: the seed of the set");
+  if (request.folder.empty()) return refuse_option(error, "option --out is needed: the folder to write to");
   return true;
 }
 

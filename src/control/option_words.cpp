@@ -1,0 +1,31 @@
+// One reading of "--name=value" and "--name value" for the subcommands.
+#include "control/option_words.h"
+
+#include <utility>
+
+namespace control {
+
+OptionWord option_word(const std::vector<std::string>& args, std::size_t at) {
+  OptionWord word;
+  word.name = args[at];
+  if (const auto eq = word.name.find('='); word.name.starts_with("--") && eq != word.name.npos) {
+    word.value = word.name.substr(eq + 1);
+    word.name = word.name.substr(0, eq);
+    word.has_value = true;
+  }
+  return word;
+}
+
+bool take_value(const std::vector<std::string>& args, std::size_t& at, OptionWord& word) {
+  if (word.has_value) return true;
+  if (at + 1 >= args.size()) return false;
+  word.value = args[++at];
+  return true;
+}
+
+bool refuse_option(std::string& error, std::string message) {
+  error = std::move(message);
+  return false;
+}
+
+}  // namespace control

@@ -1,0 +1,28 @@
+// The words of a subcommand's command line: "--name value" or "--name=value",
+// read the same way by every subcommand.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace control {
+
+struct OptionWord {
+  std::string_view name;   // "--force"
+  std::string_view value;  // after "=", or the next word once taken
+  bool has_value = false;  // the value came with "="
+};
+
+// Splits args[at] into its name and a value given with "=".
+OptionWord option_word(const std::vector<std::string>& args, std::size_t at);
+
+// Takes the next word as the option's value when none came with "=";
+// false when there is no next word. `at` moves past the value taken.
+bool take_value(const std::vector<std::string>& args, std::size_t& at, OptionWord& word);
+
+// False with `message` in `error`: how the option parsers refuse.
+bool refuse_option(std::string& error, std::string message);
+
+}  // namespace control
