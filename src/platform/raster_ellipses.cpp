@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/screen_memory.h"
 
@@ -43,9 +45,38 @@ bool inside(const Ellipse& e, int32_t x, int32_t y) {
          (std::abs(v) < 1.0 && std::abs(u) <= e.middle_u);
 }
 
-bool on_border(const Ellipse& e, int32_t x, int32_t y) {
-  return inside(e, x, y) && (!inside(e, x - 1, y) || !inside(e, x + 1, y) ||
-                             !inside(e, x, y - 1) || !inside(e, x, y + 1));
+// The inside test of columns left - 1 .. right + 1 of three rows, the one
+// being drawn in the middle, moved down a row at a time: each pixel is
+// tested once, not once for itself and once for each neighbour.
+struct InsideRows {
+  int32_t left = 0;
+  std::vector<uint8_t> above, row, below;
+};
+
+void test_row(const Ellipse& e, int32_t y, int32_t left, std::vector<uint8_t>& out) {
+  for (size_t i = 0; i < out.size(); ++i) out[i] = inside(e, left - 1 + int32_t(i), y);
+}
+
+InsideRows first_rows(const Ellipse& e, int32_t left, int32_t right, int32_t top) {
+  const size_t width = size_t(right - left) + 3;
+  InsideRows rows{left, std::vector<uint8_t>(width), std::vector<uint8_t>(width),
+                  std::vector<uint8_t>(width)};
+  test_row(e, top - 1, left, rows.above);
+  test_row(e, top, left, rows.row);
+  test_row(e, top + 1, left, rows.below);
+  return rows;
+}
+
+void next_row(const Ellipse& e, InsideRows& rows, int32_t y) {
+  std::swap(rows.above, rows.row);
+  std::swap(rows.row, rows.below);
+  test_row(e, y + 1, rows.left, rows.below);
+}
+
+// The border: inside pixels with a neighbour outside.
+bool on_border(const InsideRows& rows, int32_t x) {
+  const size_t i = size_t(x - rows.left) + 1;
+  return rows.row[i] && (!rows.row[i - 1] || !rows.row[i + 1] || !rows.above[i] || !rows.below[i]);
 }
 
 // Angle of a point seen from the centre, counter-clockwise on the screen
@@ -79,9 +110,12 @@ void draw_ellipse(Shape shape, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   ScreenState& s = screen_memory();
   const Ellipse e = inscribed(x1, y1, x2, y2);
   const Span box = visible_part(x1, y1, x2, y2);
-  for (int32_t y = box.top; y <= box.bottom; ++y) {
+  if (box.left > box.right || box.top > box.bottom) return;
+  InsideRows rows = first_rows(e, box.left, box.right, box.top);
+  for (int32_t y = box.top; y <= box.bottom; next_row(e, rows, ++y)) {
     for (int32_t x = box.left; x <= box.right; ++x) {
-      const bool lit = shape == Shape::filled ? inside(e, x, y) : on_border(e, x, y);
+      const bool lit =
+          shape == Shape::filled ? rows.row[size_t(x - box.left) + 1] != 0 : on_border(rows, x);
       if (lit) s.pixels[y][x] = s.draw_colour;
     }
   }
@@ -96,9 +130,11 @@ void draw_arc(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_
   double sweep = turn(start, screen_angle(e, x4 + 0.5, y4 + 0.5));
   if (sweep == 0) sweep = 2 * std::numbers::pi;
   const Span box = visible_part(x1, y1, x2, y2);
-  for (int32_t y = box.top; y <= box.bottom; ++y) {
+  if (box.left > box.right || box.top > box.bottom) return;
+  InsideRows rows = first_rows(e, box.left, box.right, box.top);
+  for (int32_t y = box.top; y <= box.bottom; next_row(e, rows, ++y)) {
     for (int32_t x = box.left; x <= box.right; ++x) {
-      if (!on_border(e, x, y)) continue;
+      if (!on_border(rows, x)) continue;
       if (turn(start, screen_angle(e, x + 0.5, y + 0.5)) <= sweep) s.pixels[y][x] = s.draw_colour;
     }
   }
