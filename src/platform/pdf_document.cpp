@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/pdf_module.h"
-#include "platform/program_paths.h"
+#include "platform/module_loader.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -27,32 +27,21 @@ struct PdfModule {
 
 PdfModule the_module;
 
-template <typename Function>
-bool look_up(void* handle, const char* name, Function& function, std::string& error) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-  if (!function) error = std::string("the document module has no ") + name;
-  return function != nullptr;
-}
-
 // Loads the module once; false with the cause when it is missing or broken.
 bool load_module(std::string& error) {
   if (the_module.handle) return true;
-  const std::string path = program_directory() + "/" + pdf_module_path;
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    error = why ? why : path + " cannot be loaded";
-    return false;
-  }
+  void* handle = open_module(pdf_module_path, error);
+  if (!handle) return false;
   PdfModule m;
   m.handle = handle;
-  if (!look_up(handle, "vergo_pdf_open", m.open, error) ||
-      !look_up(handle, "vergo_pdf_image", m.image, error) ||
-      !look_up(handle, "vergo_pdf_text", m.text, error) ||
-      !look_up(handle, "vergo_pdf_text_width", m.text_width, error) ||
-      !look_up(handle, "vergo_pdf_frame", m.frame, error) ||
-      !look_up(handle, "vergo_pdf_end_page", m.end_page, error) ||
-      !look_up(handle, "vergo_pdf_close", m.close, error)) {
+  constexpr const char* what = "the document module";
+  if (!look_up(handle, "vergo_pdf_open", what, m.open, error) ||
+      !look_up(handle, "vergo_pdf_image", what, m.image, error) ||
+      !look_up(handle, "vergo_pdf_text", what, m.text, error) ||
+      !look_up(handle, "vergo_pdf_text_width", what, m.text_width, error) ||
+      !look_up(handle, "vergo_pdf_frame", what, m.frame, error) ||
+      !look_up(handle, "vergo_pdf_end_page", what, m.end_page, error) ||
+      !look_up(handle, "vergo_pdf_close", what, m.close, error)) {
     dlclose(handle);
     return false;
   }

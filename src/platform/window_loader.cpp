@@ -1,14 +1,12 @@
 // The display backend of the native program: the window module, opened with
 // dlopen from beside the program the first time a window is needed, and
 // handed the screen at each present and key wait.
-#include <dlfcn.h>
-
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/icon_file.h"
-#include "platform/program_paths.h"
+#include "platform/module_loader.h"
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "platform/window_module.h"
@@ -38,26 +36,19 @@ bool window_shown = false;
   end_program(status_no_display);
 }
 
-template <typename Function>
-void look_up(void* handle, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-  if (!function) no_window(std::string("the window module has no ") + name);
-}
-
 // Loads the module once; ends the program when it is missing or broken.
 WindowModule& window_module() {
   if (the_module.handle) return the_module;
-  const std::string path = program_directory() + "/" + window_module_path;
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (!handle) {
-    const char* why = dlerror();
-    no_window(why ? why : path + " cannot be loaded");
-  }
-  look_up(handle, "vergo_window_open", the_module.open);
-  look_up(handle, "vergo_window_close", the_module.close);
-  look_up(handle, "vergo_window_present", the_module.present);
-  look_up(handle, "vergo_window_wait_key", the_module.wait_key);
-  look_up(handle, "vergo_window_beep", the_module.beep);
+  std::string error;
+  void* handle = open_module(window_module_path, error);
+  if (!handle) no_window(error);
+  constexpr const char* what = "the window module";
+  if (!look_up(handle, "vergo_window_open", what, the_module.open, error) ||
+      !look_up(handle, "vergo_window_close", what, the_module.close, error) ||
+      !look_up(handle, "vergo_window_present", what, the_module.present, error) ||
+      !look_up(handle, "vergo_window_wait_key", what, the_module.wait_key, error) ||
+      !look_up(handle, "vergo_window_beep", what, the_module.beep, error))
+    no_window(error);
   the_module.handle = handle;
   return the_module;
 }
