@@ -107,6 +107,22 @@ drawing::DiagramStyle style_with_step(int16_t hatch_step) {
   return {title_colour, axis, curve, hatch, hatch_step, label_colour};
 }
 
+// The diagrams view's settings: the beam where the plotter tests put their
+// base lines, the test colours and the given hatch step.
+control::DisplaySettings view_settings(int16_t hatch_step) {
+  control::DisplaySettings settings;
+  settings.beam_x = origin;
+  settings.beam_y = base - 100;
+  settings.grid_intervals = N;
+  settings.diagram_title_colour = title_colour;
+  settings.diagram_axis_colour = axis;
+  settings.diagram_curve_colour = curve;
+  settings.diagram_hatch_colour = hatch;
+  settings.diagram_hatch_step = hatch_step;
+  settings.diagram_label_colour = label_colour;
+  return settings;
+}
+
 class Plotter : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -283,16 +299,7 @@ TEST_F(Plotter, DiagramsViewDrawsTheResidueOfAForceOnASupportFlat) {
   for (int i = 0; i < a.point_count; ++i) largest = std::max(largest, std::fabs(a.diagrams.moment[i]));
   EXPECT_GT(largest, 0.0f) << "residue the flat rule must catch";
 
-  control::DisplaySettings settings;
-  settings.beam_x = origin;
-  settings.beam_y = base - 100;
-  settings.grid_intervals = N;
-  settings.diagram_title_colour = title_colour;
-  settings.diagram_axis_colour = axis;
-  settings.diagram_curve_colour = curve;
-  settings.diagram_hatch_colour = hatch;
-  settings.diagram_hatch_step = 1;
-  settings.diagram_label_colour = label_colour;
+  const control::DisplaySettings settings = view_settings(1);
   platform::clear_screen();
   control::show_force_diagrams(problem, settings);
   EXPECT_TRUE(probe::row_is(base, origin + 1, origin + points, curve)) << "Q on its base line";
@@ -317,16 +324,7 @@ TEST_F(Plotter, RowsAreTruncatedTowardZeroAlsoAboveTheScreen) {
 
 TEST_F(Plotter, DiagramsViewPlotsShearThenMomentBelowTheBeam) {
   analysis::BeamProblem problem = default_problem(2);
-  control::DisplaySettings settings;
-  settings.beam_x = origin;
-  settings.beam_y = base - 100;
-  settings.grid_intervals = N;
-  settings.diagram_title_colour = title_colour;
-  settings.diagram_axis_colour = axis;
-  settings.diagram_curve_colour = curve;
-  settings.diagram_hatch_colour = hatch;
-  settings.diagram_hatch_step = 5;
-  settings.diagram_label_colour = label_colour;
+  const control::DisplaySettings settings = view_settings(5);
   platform::clear_screen();
   control::show_force_diagrams(problem, settings);
   EXPECT_EQ(probe::pixel(origin + 1, base - 50), curve) << "Q base line at beam_y + 100";
