@@ -31,13 +31,13 @@ install(FILES data/vergo_8.set DESTINATION ${VERGO_INSTALL_DATADIR})
 install(DIRECTORY ${VERGO_SHARE_DIR}/fonts DESTINATION ${VERGO_INSTALL_DATADIR})
 
 # --- The window module ------------------------------------------------------
-# The SDL window module, loaded at run time, installs into lib/vergo/modules
+# The SDL window module, loaded at run time, installs into VERGO_MODULE_DIR
 # beside bin/, where the program looks for it relative to its own location
 # (not under the multiarch CMAKE_INSTALL_LIBDIR, whose name varies with the
 # prefix; and one folder down, so that CPack adds no ldconfig calls for
 # it). dpkg-shlibdeps reads it with the program, so its libraries land in
 # Depends too.
-set(VERGO_INSTALL_MODULEDIR lib/vergo/modules)
+set(VERGO_INSTALL_MODULEDIR ${VERGO_MODULE_DIR})
 if(TARGET vergo_window)
   install(TARGETS vergo_window LIBRARY DESTINATION ${VERGO_INSTALL_MODULEDIR})
 endif()

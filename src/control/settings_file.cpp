@@ -177,17 +177,8 @@ bool next_line(std::string_view bytes, std::size_t& pos, std::string_view& line)
 }
 
 // Only the first twelve lines count, each a short record: a megabyte holds
-// them many times over. A file that cannot be opened counts as absent.
+// them many times over.
 constexpr std::size_t settings_bytes_read = 1 << 20;
-
-bool read_file_start(const std::string& path, std::string& bytes) {
-  platform::FileBytes file;
-  if (platform::read_regular_file(path, settings_bytes_read, file) != platform::FileRead::read)
-    return false;
-  bytes = std::move(file.bytes);
-  return true;
-}
-
 [[noreturn]] void stop_with(bool goodbye, const std::string& error_line) {
   platform::clear_screen();
   platform::set_video_mode(platform::startup_mode);
@@ -228,18 +219,26 @@ bool read_settings(std::string_view bytes, DisplaySettings& settings, std::strin
 SettingsLookup find_and_read_settings(const std::string& first_path,
                                       const std::string& fallback_path,
                                       DisplaySettings& settings, std::string& message) {
-  std::string bytes;
+  // Only a path with nothing at it is passed over: a folder, a pipe or a
+  // file without read permission there is the user's file, and is named.
   std::string path = first_path;
-  if (!read_file_start(path, bytes)) {
+  platform::FileBytes file;
+  platform::FileRead read = platform::read_regular_file(path, settings_bytes_read, file);
+  if (read == platform::FileRead::absent) {
     path = fallback_path;
-    if (!read_file_start(path, bytes)) {
-      message = std::string("vergo: settings file ") + settings_file_name +
-                " found neither in the current directory nor at " + fallback_path;
-      return SettingsLookup::missing;
-    }
+    read = platform::read_regular_file(path, settings_bytes_read, file);
+  }
+  if (read == platform::FileRead::absent) {
+    message = std::string("vergo: settings file ") + settings_file_name +
+              " found neither in the current directory nor at " + fallback_path;
+    return SettingsLookup::missing;
+  }
+  if (read != platform::FileRead::read) {
+    message = "vergo: " + path + ": " + file.cause;
+    return SettingsLookup::unreadable;
   }
   std::string error;
-  if (!read_settings(bytes, settings, error)) {
+  if (!read_settings(file.bytes, settings, error)) {
     message = "vergo: " + path + ": " + error;
     return SettingsLookup::unreadable;
   }

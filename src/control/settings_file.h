@@ -19,8 +19,9 @@ bool read_settings(std::string_view bytes, DisplaySettings& settings, std::strin
 
 enum class SettingsLookup { read, missing, unreadable };
 
-// Reads first_path, else fallback_path (a file that cannot be opened counts
-// as absent). Not read: `message` is the one line for the error output.
+// Reads first_path, else (when nothing is there) fallback_path. A folder, a
+// pipe or an unreadable file at either is `unreadable`, not passed over.
+// Not read: `message` is the one line for the error output.
 SettingsLookup find_and_read_settings(const std::string& first_path,
                                       const std::string& fallback_path,
                                       DisplaySettings& settings, std::string& message);

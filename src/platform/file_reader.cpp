@@ -2,7 +2,12 @@
 // first, read up to a limit the caller sets.
 #include "platform/file_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -31,28 +36,58 @@ void read_pieces(std::FILE* stream, std::size_t first_piece, std::size_t max_byt
   }
 }
 
+// What stands at a path that is no regular file, for the cause.
+std::string kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
+}
+
+FileRead not_regular(mode_t mode, FileBytes& file) {
+  file.cause = "is " + kind_of(mode) + ", not a file";
+  return FileRead::not_regular;
+}
+
+FileRead unreadable(const char* what, int error, FileBytes& file) {
+  file.cause = std::string(what) + " (" + std::strerror(error) + ")";
+  return FileRead::unreadable;
+}
+
 }  // namespace
 
 FileRead read_regular_file(const std::string& path, std::size_t max_bytes, FileBytes& file) {
   file = FileBytes{};
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return FileRead::absent;
-  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  struct stat before {};
+  if (::stat(path.c_str(), &before) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return FileRead::absent;
+    return unreadable("cannot be opened", errno, file);
+  }
+  if (!S_ISREG(before.st_mode)) return not_regular(before.st_mode, file);
+  // Non-blocking, so that a pipe put there since the check cannot hold the
+  // open; fstat then tells what was opened.
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) return unreadable("cannot be opened", errno, file);
+  struct stat opened {};
+  if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+    ::close(descriptor);
+    return not_regular(opened.st_mode, file);
+  }
+  std::FILE* stream = ::fdopen(descriptor, "rb");
   if (!stream) {
-    file.cause = "cannot be opened";
-    return FileRead::unreadable;
+    const int error = errno;
+    ::close(descriptor);
+    return unreadable("cannot be opened", error, file);
   }
   // One byte more than the file holds, to see it end (or go on).
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  const auto size = static_cast<std::uintmax_t>(opened.st_size);
   const std::size_t first_piece =
-      error ? later_piece : static_cast<std::size_t>(std::min<std::uintmax_t>(size, max_bytes)) + 1;
+      static_cast<std::size_t>(std::min<std::uintmax_t>(size, max_bytes)) + 1;
   read_pieces(stream, first_piece, max_bytes, file.bytes);
-  const bool failed = std::ferror(stream) != 0;
+  const int read_error = std::ferror(stream) ? errno : 0;
   std::fclose(stream);
-  if (failed) {
-    file.cause = "cannot be read";
-    return FileRead::unreadable;
-  }
+  if (read_error != 0) return unreadable("cannot be read", read_error, file);
   if (file.bytes.size() > max_bytes) {
     file.bytes.resize(max_bytes);
     file.longer = true;

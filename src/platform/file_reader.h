@@ -10,9 +10,10 @@
 namespace platform {
 
 enum class FileRead {
-  read,       // bytes hold the file, or its first max_bytes when `longer`
-  absent,     // no regular file there (missing, a folder, a pipe, a device)
-  unreadable  // there, but it cannot be opened or read: cause says why
+  read,         // bytes hold the file, or its first max_bytes when `longer`
+  absent,       // nothing at all at the path
+  not_regular,  // a folder, a pipe, a device or a socket: cause names which
+  unreadable    // a regular file that cannot be opened or read: cause says why
 };
 
 struct FileBytes {
@@ -21,7 +22,8 @@ struct FileBytes {
   std::string cause;    // for unreadable
 };
 
-// Reads at most max_bytes from the start of the file at path.
+// Reads at most max_bytes from the start of the file at path. A pipe is
+// never opened and so never waited on.
 FileRead read_regular_file(const std::string& path, std::size_t max_bytes, FileBytes& file);
 
 // True when the file at path is a regular file holding exactly these bytes;

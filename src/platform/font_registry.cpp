@@ -38,7 +38,7 @@ bool same_text_ignoring_case(std::string_view a, std::string_view b) {
 bool read_file_bytes(const std::filesystem::path& path, FileBytes& file, std::string& cause) {
   const FileRead read = read_regular_file(path.string(), max_font_file_bytes, file);
   if (read != FileRead::read) {
-    cause = read == FileRead::absent ? "no longer a regular file" : file.cause;
+    cause = read == FileRead::absent ? "no longer there" : file.cause;
     return false;
   }
   if (file.longer) {

@@ -11,25 +11,30 @@
 
 namespace platform {
 
-// The module's file name, and where it lies relative to the program's bin/.
-constexpr const char* pdf_module_path = "../lib/vergo/modules/vergo-pdf.so";
+// The module's file in the program's modules folder.
+constexpr const char* pdf_module_file = "vergo-pdf.so";
+
+// The module's entry points, in the one record it exports. A document is
+// the module's own record, handed back to every call.
+struct PdfApi {
+  uint32_t size = sizeof(PdfApi);  // a record of another build differs
+  // Null with the cause in error when the file cannot be made.
+  void* (*open)(const char* path, double page_width, double page_height, const char* title,
+                char* error, size_t error_size);
+  // width x height pixels, 0x00RRGGBB row by row, stretched over the box unsmoothed.
+  void (*image)(void* document, const uint32_t* pixels, int width, int height,
+                const PdfBox* box);
+  void (*text)(void* document, double x, double baseline_y, double size, int bold,
+               const char* utf8);
+  double (*text_width)(void* document, double size, int bold, const char* utf8);
+  void (*frame)(void* document, const PdfBox* box, double line_width);
+  void (*end_page)(void* document);
+  // Writes the rest, closes the file and frees the document; false with the cause.
+  bool (*close)(void* document, char* error, size_t error_size);
+};
+
+constexpr const char* pdf_api_name = "vergo_pdf_api";
 
 }  // namespace platform
 
-// The module's entry points, looked up by these names. A document is the
-// module's own record, handed back to every call.
-extern "C" {
-// Null with the cause in error when the file cannot be made.
-void* vergo_pdf_open(const char* path, double page_width, double page_height, const char* title,
-                     char* error, size_t error_size);
-// width x height pixels, 0x00RRGGBB row by row, stretched over the box unsmoothed.
-void vergo_pdf_image(void* document, const uint32_t* pixels, int width, int height,
-                     const platform::PdfBox* box);
-void vergo_pdf_text(void* document, double x, double baseline_y, double size, int bold,
-                    const char* utf8);
-double vergo_pdf_text_width(void* document, double size, int bold, const char* utf8);
-void vergo_pdf_frame(void* document, const platform::PdfBox* box, double line_width);
-void vergo_pdf_end_page(void* document);
-// Writes the rest, closes the file and frees the document; false with the cause.
-bool vergo_pdf_close(void* document, char* error, size_t error_size);
-}
+extern "C" const platform::PdfApi vergo_pdf_api;

@@ -15,6 +15,7 @@ list(TRANSFORM other_builds_files PREPEND ${platform_dir}/)
 set_source_files_properties(${other_builds_files} PROPERTIES HEADER_FILE_ONLY ON)
 
 vergo_subsystem(platform ${VERGO_GLYPH_TABLE_SOURCE})
+target_compile_definitions(vergo_platform PRIVATE VERGO_MODULE_DIR="${VERGO_MODULE_DIR}")
 if(EMSCRIPTEN)
   return()
 endif()
@@ -23,7 +24,7 @@ add_dependencies(vergo_platform vergo_fonts vergo_glyph_table)
 
 # The window: a module of its own, the one binary that links SDL (and with it
 # the window system and sound libraries), opened at run time by
-# window_loader.cpp from lib/vergo/modules/ beside the program's bin/. A
+# window_loader.cpp from VERGO_MODULE_DIR beside the program's bin/. A
 # folder below lib/vergo, so that the package leaves ldconfig alone: the
 # module is no shared library for others to link.
 set(window_dir ${platform_dir}/window)
@@ -36,18 +37,18 @@ add_library(vergo_window MODULE ${window_dir}/window_module.cpp ${window_dir}/wi
             ${platform_dir}/cp866.cpp)
 target_link_libraries(vergo_window PRIVATE vergo_window_keys PkgConfig::SDL2)
 set_target_properties(vergo_window PROPERTIES PREFIX "" OUTPUT_NAME vergo-window
-  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo/modules)
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${VERGO_MODULE_DIR})
 add_dependencies(vergo_platform vergo_window)
 
 
 # The document module: Cairo, which brings the font and window-system
 # libraries it is built with, opened at run time by pdf_document.cpp from
-# lib/vergo/modules/ beside bin/ only when a document is written.
+# VERGO_MODULE_DIR beside bin/ only when a document is written.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 add_library(vergo_pdf MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/pdf_module.cpp)
 target_include_directories(vergo_pdf PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vergo_pdf PRIVATE PkgConfig::CAIRO PkgConfig::FONTCONFIG)
 set_target_properties(vergo_pdf PROPERTIES PREFIX "" OUTPUT_NAME vergo-pdf
-  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo/modules)
+  LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${VERGO_MODULE_DIR})
 add_dependencies(vergo_platform vergo_pdf)

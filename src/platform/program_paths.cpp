@@ -5,14 +5,25 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/console.h"
+#include "platform/session.h"
+
 namespace platform {
 
 namespace {
 
+constexpr const char* own_executable = "/proc/self/exe";
+constexpr int status_no_own_folder = 1;  // a fatal error
+
 std::string executable_directory() {
   std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return ".";
+  const auto exe = std::filesystem::read_symlink(own_executable, error);
+  if (error || !exe.is_absolute()) {
+    const std::string cause = error ? error.message() : "not an absolute path";
+    write_console_line(ConsoleStream::error, "vergo: cannot find the program's own folder: " +
+                                                 std::string(own_executable) + ": " + cause);
+    end_program(status_no_own_folder);
+  }
   return exe.parent_path().string();
 }
 

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
-
+#include "platform/program_paths.h"
 #include "platform/screen_memory.h"
 #include "platform/session_state.h"
 
@@ -22,6 +22,7 @@ SessionState the_session = {SessionOptions{true, false, {}, {}}, 0, false};
 SessionState& session_state() { return the_session; }
 
 void start_session(const SessionOptions& options) {
+  program_directory();  // a session that cannot find its files stops before it shows anything
   the_session = SessionState{};
   the_session.options = options;
 }

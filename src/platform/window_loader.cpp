@@ -17,16 +17,8 @@ namespace {
 constexpr int status_no_display = 1;
 constexpr int status_no_keyboard = 3;  // as a used-up key script
 
-struct WindowModule {
-  void* handle = nullptr;
-  decltype(&vergo_window_open) open = nullptr;
-  decltype(&vergo_window_close) close = nullptr;
-  decltype(&vergo_window_present) present = nullptr;
-  decltype(&vergo_window_wait_key) wait_key = nullptr;
-  decltype(&vergo_window_beep) beep = nullptr;
-};
-
-WindowModule the_module;
+Module the_module;
+const WindowApi* the_api = nullptr;  // the open module's entry points
 WindowView the_view;  // lives while the module may read it
 bool window_shown = false;
 
@@ -37,20 +29,12 @@ bool window_shown = false;
 }
 
 // Loads the module once; ends the program when it is missing or broken.
-WindowModule& window_module() {
-  if (the_module.handle) return the_module;
+const WindowApi& window_api() {
+  if (the_api) return *the_api;
   std::string error;
-  void* handle = open_module(window_module_path, error);
-  if (!handle) no_window(error);
-  constexpr const char* what = "the window module";
-  if (!look_up(handle, "vergo_window_open", what, the_module.open, error) ||
-      !look_up(handle, "vergo_window_close", what, the_module.close, error) ||
-      !look_up(handle, "vergo_window_present", what, the_module.present, error) ||
-      !look_up(handle, "vergo_window_wait_key", what, the_module.wait_key, error) ||
-      !look_up(handle, "vergo_window_beep", what, the_module.beep, error))
-    no_window(error);
-  the_module.handle = handle;
-  return the_module;
+  the_api = open_module_api<WindowApi>(window_module_file, window_api_name, the_module, error);
+  if (!the_api) no_window(error);
+  return *the_api;
 }
 
 const WindowView& current_view() {
@@ -68,23 +52,23 @@ const WindowView& current_view() {
 }  // namespace
 
 void display_open(bool fullscreen) {
-  WindowModule& m = window_module();
+  const WindowApi& api = window_api();
   IconPixels pixels;
   WindowIcon icon;
   if (read_icon(window_icon_path(), pixels)) icon = {pixels.argb.data(), pixels.width, pixels.height};
   char error[256] = {};
-  if (!m.open(fullscreen, &icon, error, sizeof error)) no_window(error);
+  if (!api.open(fullscreen, &icon, error, sizeof error)) no_window(error);
   window_shown = true;
 }
 
 void display_close() {
   if (!window_shown) return;
   window_shown = false;
-  the_module.close();
+  the_api->close();
 }
 
 void display_present() {
-  if (window_shown) the_module.present(&current_view());
+  if (window_shown) the_api->present(&current_view());
 }
 
 KeyCode display_wait_key() {
@@ -93,13 +77,13 @@ KeyCode display_wait_key() {
     write_console_line(ConsoleStream::error, "vergo: no keyboard outside the graphics mode");
     end_program(status_no_keyboard);
   }
-  const int32_t key = the_module.wait_key(&current_view());
+  const int32_t key = the_api->wait_key(&current_view());
   if (key == window_closed) end_program(0);  // closing the window is the menu's exit
   return static_cast<KeyCode>(key);
 }
 
 void display_beep() {
-  if (window_shown) the_module.beep();
+  if (window_shown) the_api->beep();
 }
 
 }  // namespace platform

@@ -27,19 +27,23 @@ struct WindowIcon {
 // wait_key's answer when the user closed the window.
 constexpr int32_t window_closed = 0x10000;  // outside every KeyCode
 
-// The module's file name, and where it lies relative to the program's bin/.
-constexpr const char* window_module_path = "../lib/vergo/modules/vergo-window.so";
+// The module's file in the program's modules folder.
+constexpr const char* window_module_file = "vergo-window.so";
+
+// The module's entry points, in the one record it exports.
+struct WindowApi {
+  uint32_t size = sizeof(WindowApi);  // a record of another build differs
+  // False with the cause (what failed and why) in error.
+  bool (*open)(bool fullscreen, const WindowIcon* icon, char* error, size_t error_size);
+  void (*close)();
+  void (*present)(const WindowView* view);
+  // Blocks until a key press: a KeyCode, or window_closed.
+  int32_t (*wait_key)(const WindowView* view);
+  void (*beep)();
+};
+
+constexpr const char* window_api_name = "vergo_window_api";
 
 }  // namespace platform
 
-// The module's entry points, looked up by these names.
-extern "C" {
-// False with the cause (what failed and why) in error.
-bool vergo_window_open(bool fullscreen, const platform::WindowIcon* icon, char* error,
-                       size_t error_size);
-void vergo_window_close();
-void vergo_window_present(const platform::WindowView* view);
-// Blocks until a key press: a KeyCode, or window_closed.
-int32_t vergo_window_wait_key(const platform::WindowView* view);
-void vergo_window_beep();
-}
+extern "C" const platform::WindowApi vergo_window_api;

@@ -1,10 +1,12 @@
-// A special file named vergo_8.set in the current directory (a pipe, a
-// device, a folder) is passed over like a missing one: the program goes on
-// with the shipped settings instead of waiting at start-up for a writer to
-// the pipe, or reading a device as an empty or endless settings file.
+// Something named vergo_8.set in the current directory that is no readable
+// file (a pipe, a device, a folder, a file without read permission) is the
+// user's settings file gone wrong: the program names it and stops, at once,
+// instead of waiting for a writer to the pipe or quietly taking the shipped
+// settings in its place.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -15,29 +17,54 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Status of one headless run in `dir` that presses one key; a start-up that
-// blocks ends with timeout's 124 instead of the script's 3.
-int run_one_key(const fs::path& dir) {
-  const std::string command = "cd '" + dir.string() + "' && timeout 20 '" VERGO_BINARY_DIR
-                              "/bin/vergo' --headless --keys Space >/dev/null 2>&1 </dev/null";
+constexpr int status_fatal = 1;
+constexpr const char* as_nobody = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+
+// Status of one headless run in `dir` that presses one key, its error
+// output in dir/err; a start-up that blocks ends with timeout's 124.
+int run_one_key(const fs::path& dir, const std::string& prefix = "") {
+  const std::string command = "cd '" + dir.string() + "' && " + prefix + "timeout 20 '" VERGO_BINARY_DIR
+                              "/bin/vergo' --headless --keys Space >/dev/null 2>err </dev/null";
   return probe::shell_status(command);
 }
 
-TEST(SpecialSettingsFiles, ArePassedOverForTheShippedOnes) {
-  constexpr int status_keys_used_up = 3;
+struct SpecialFile {
+  const char* kind;
+  const char* cause;  // in the one error line
+};
+
+TEST(SpecialSettingsFiles, AreNamedAndStopTheProgram) {
   const probe::ScratchDirectory root("special-settings");
-  for (const char* kind : {"pipe", "device", "folder"}) {
-    const fs::path dir = root.path / kind;
+  const SpecialFile cases[] = {{"pipe", "is a pipe, not a file"},
+                               {"device", "is a device, not a file"},
+                               {"folder", "is a folder, not a file"}};
+  for (const SpecialFile& c : cases) {
+    const fs::path dir = root.path / c.kind;
     fs::create_directories(dir);
     const fs::path file = dir / "vergo_8.set";
-    const std::string k = kind;
-    if (k == "pipe") {
+    const std::string kind = c.kind;
+    if (kind == "pipe") {
       ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     }
-    if (k == "device") fs::create_symlink("/dev/null", file);
-    if (k == "folder") fs::create_directory(file);
-    EXPECT_EQ(run_one_key(dir), status_keys_used_up) << kind;
+    if (kind == "device") fs::create_symlink("/dev/null", file);
+    if (kind == "folder") fs::create_directory(file);
+    EXPECT_EQ(run_one_key(dir), status_fatal) << kind;
+    EXPECT_EQ(probe::read_text(dir / "err"), "vergo: vergo_8.set: " + std::string(c.cause) + "\n");
   }
+}
+
+TEST(SpecialSettingsFiles, WithoutReadPermissionIsNamed) {
+  const probe::ScratchDirectory root("unreadable-settings");
+  if (probe::shell_status(std::string(as_nobody) + "true") != 0) {
+    GTEST_SKIP() << "cannot run the program as another user";
+  }
+  fs::permissions(root.path, fs::perms::all);
+  const fs::path file = root.path / "vergo_8.set";
+  fs::copy_file(VERGO_BINARY_DIR "/share/vergo/vergo_8.set", file);
+  fs::permissions(file, fs::perms::owner_write);
+  EXPECT_EQ(run_one_key(root.path, as_nobody), status_fatal);
+  EXPECT_EQ(probe::read_text(root.path / "err"),
+            "vergo: vergo_8.set: cannot be opened (Permission denied)\n");
 }
 
 }  // namespace

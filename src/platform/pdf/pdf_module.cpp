@@ -34,11 +34,7 @@ void copy_error(const std::string& text, char* error, size_t error_size) {
   if (error_size > 0) std::snprintf(error, error_size, "%s", text.c_str());
 }
 
-}  // namespace
-
-extern "C" {
-
-void* vergo_pdf_open(const char* path, double page_width, double page_height, const char* title,
+void* open_document(const char* path, double page_width, double page_height, const char* title,
                      char* error, size_t error_size) {
   cairo_surface_t* surface = cairo_pdf_surface_create(path, page_width, page_height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -53,7 +49,7 @@ void* vergo_pdf_open(const char* path, double page_width, double page_height, co
   return new Document{surface, cairo_create(surface)};
 }
 
-void vergo_pdf_image(void* document, const uint32_t* pixels, int width, int height,
+void place_image(void* document, const uint32_t* pixels, int width, int height,
                      const platform::PdfBox* box) {
   cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_surface_flush(image);
@@ -76,7 +72,7 @@ void vergo_pdf_image(void* document, const uint32_t* pixels, int width, int heig
   cairo_surface_destroy(image);
 }
 
-void vergo_pdf_text(void* document, double x, double baseline_y, double size, int bold,
+void write_text(void* document, double x, double baseline_y, double size, int bold,
                     const char* utf8) {
   cairo_t* cr = context(document);
   select_font(cr, size, bold);
@@ -85,7 +81,7 @@ void vergo_pdf_text(void* document, double x, double baseline_y, double size, in
   cairo_show_text(cr, utf8);
 }
 
-double vergo_pdf_text_width(void* document, double size, int bold, const char* utf8) {
+double measure_text(void* document, double size, int bold, const char* utf8) {
   cairo_t* cr = context(document);
   select_font(cr, size, bold);
   cairo_text_extents_t extents;
@@ -93,7 +89,7 @@ double vergo_pdf_text_width(void* document, double size, int bold, const char* u
   return extents.x_advance;
 }
 
-void vergo_pdf_frame(void* document, const platform::PdfBox* box, double line_width) {
+void draw_frame(void* document, const platform::PdfBox* box, double line_width) {
   cairo_t* cr = context(document);
   cairo_set_source_rgb(cr, 0, 0, 0);
   cairo_set_line_width(cr, line_width);
@@ -101,9 +97,9 @@ void vergo_pdf_frame(void* document, const platform::PdfBox* box, double line_wi
   cairo_stroke(cr);
 }
 
-void vergo_pdf_end_page(void* document) { cairo_show_page(context(document)); }
+void end_page(void* document) { cairo_show_page(context(document)); }
 
-bool vergo_pdf_close(void* document, char* error, size_t error_size) {
+bool close_document(void* document, char* error, size_t error_size) {
   auto* d = static_cast<Document*>(document);
   cairo_status_t status = cairo_status(d->context);
   cairo_destroy(d->context);
@@ -122,4 +118,8 @@ bool vergo_pdf_close(void* document, char* error, size_t error_size) {
   return true;
 }
 
-}  // extern "C"
+}  // namespace
+
+extern "C" const platform::PdfApi vergo_pdf_api = {
+    sizeof(platform::PdfApi), open_document, place_image, write_text, measure_text,
+    draw_frame,               end_page,      close_document};

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -183,19 +184,39 @@ void restart_blink(Window& w) {
   w.next_blink = SDL_GetTicks() + blink_ms;
 }
 
+// SDL's drivers that show nothing and deliver no keys: a window on them
+// would wait for good.
+bool shows_nothing(const char* driver) {
+  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+bool start_driver() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!shows_nothing(SDL_GetCurrentVideoDriver())) return true;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_SetError("the video driver %s shows no window", SDL_GetCurrentVideoDriver());
+  return false;
+}
+
 // Only drivers that show a picture and deliver keys: SDL would otherwise
 // fall back to its offscreen driver, which has neither. A driver the user
-// names in SDL_VIDEODRIVER is taken as asked.
+// names in SDL_VIDEODRIVER is taken as asked, unless it is one of those; an
+// empty one names none.
 bool start_video(char* error, size_t error_size) {
-  if (std::getenv("SDL_VIDEODRIVER")) {
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 || no_display("video", error, error_size);
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) {
+    if (shows_nothing(asked)) {
+      SDL_SetError("the video driver %s shows no window", asked);
+      return no_display("no display", error, error_size);
+    }
+    return start_driver() || no_display("video", error, error_size);
   }
   const char* drivers[] = {std::getenv("DISPLAY") ? "x11" : nullptr,
                            std::getenv("WAYLAND_DISPLAY") ? "wayland" : nullptr, "KMSDRM"};
   for (const char* driver : drivers) {
     if (!driver) continue;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);  // over an empty SDL_VIDEODRIVER
+    if (start_driver()) return true;
   }
   return no_display("no display found", error, error_size);
 }
@@ -210,16 +231,7 @@ void set_icon(SDL_Window* window, const WindowIcon* icon) {
   SDL_FreeSurface(surface);
 }
 
-}  // namespace
-
-}  // namespace platform
-
-using platform::Window;
-using platform::the_window;
-
-extern "C" bool vergo_window_open(bool fullscreen, const platform::WindowIcon* icon,
-                                  char* error, size_t error_size) {
-  using namespace platform;
+bool open_window(bool fullscreen, const WindowIcon* icon, char* error, size_t error_size) {
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // only the program's own messages
   if (!start_video(error, error_size)) return false;
   auto* w = new Window;
@@ -253,14 +265,14 @@ extern "C" bool vergo_window_open(bool fullscreen, const platform::WindowIcon* i
   return true;
 }
 
-extern "C" void vergo_window_close() {
+void close_window() {
   if (!the_window) return;
   SDL_DestroyTexture(the_window->texture);
   SDL_DestroyRenderer(the_window->renderer);
   SDL_DestroyWindow(the_window->window);
   delete the_window;
   the_window = nullptr;
-  platform::close_window_bell();
+  close_window_bell();
   // The video subsystem stays up until the process ends: SDL wakes its own
   // event wait by a message sent to the window over a second connection, and
   // when the window is destroyed before the X server has taken the last one,
@@ -268,16 +280,13 @@ extern "C" void vergo_window_close() {
   // program with status 1 instead of the menu's 0.
 }
 
-extern "C" void vergo_window_present(const platform::WindowView* view) {
+void present(const WindowView* view) {
   if (!the_window) return;
   the_window->view = view;
-  platform::render(*the_window);
+  render(*the_window);
 }
 
-extern "C" void vergo_window_beep() { platform::ring_window_bell(); }
-
-extern "C" int32_t vergo_window_wait_key(const platform::WindowView* view) {
-  using namespace platform;
+int32_t wait_key(const WindowView* view) {
   if (!the_window) return window_closed;
   Window& w = *the_window;
   w.view = view;
@@ -312,3 +321,10 @@ extern "C" int32_t vergo_window_wait_key(const platform::WindowView* view) {
     if (redraw) render(w);
   }
 }
+
+}  // namespace
+}  // namespace platform
+
+extern "C" const platform::WindowApi vergo_window_api = {
+    sizeof(platform::WindowApi), platform::open_window, platform::close_window,
+    platform::present,           platform::wait_key,    platform::ring_window_bell};
