@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/font_registry.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -26,16 +27,26 @@ constexpr int title_dx = -35, title_dy = -10;
 constexpr int label_char_width = 5;  // per character, for right-aligned labels
 constexpr int exit_no_fonts = 1;
 
+// The files the last registration matched but could not use,
+// so that the stop line does not say "none found" of a broken one.
+std::string invalid_font_files() {
+  std::string named;
+  for (const std::string& problem : platform::font_file_problems())
+    named += (named.empty() ? "" : "; ") + problem;
+  return named.empty() ? "" : " (invalid: " + named + ")";
+}
+
 // Without a font nothing can be labelled: stop before drawing anything.
 void register_fonts_or_stop() {
   if (platform::register_fonts(local_font_pattern) >= 0) return;
+  const std::string invalid_here = invalid_font_files();
   const std::string fallback = platform::font_fallback_pattern();
   if (platform::register_fonts(fallback) >= 0) return;
   platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
   platform::write_console_line(platform::ConsoleStream::error,
                                "vergo: no font file found: neither " +
-                                   std::string(local_font_pattern) +
-                                   " in the current directory nor " + fallback);
+                                   std::string(local_font_pattern) + " in the current directory" +
+                                   invalid_here + " nor " + fallback + invalid_font_files());
   platform::end_program(exit_no_fonts);
 }
 

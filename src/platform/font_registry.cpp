@@ -24,6 +24,7 @@ namespace platform {
 namespace {
 
 std::vector<RegisteredFont> registry;
+std::vector<std::string> last_problems;  // of the last register_fonts
 RasterFont current_font;
 bool font_is_current = false;
 
@@ -208,6 +209,8 @@ int choose_font(const std::vector<RegisteredFont>& fonts, const FontRequest& req
   return chosen;
 }
 
+const std::vector<std::string>& font_file_problems() { return last_problems; }
+
 const std::vector<RegisteredFont>& registered_fonts() { return registry; }
 
 void reset_fonts() {
@@ -220,8 +223,8 @@ std::string font_fallback_pattern() { return share_directory() + "/fonts/*.FON";
 
 int16_t register_fonts(std::string_view pattern) {
   std::vector<RegisteredFont> found;
-  std::vector<std::string> problems;
-  read_font_files(pattern, found, problems, registry);
+  last_problems.clear();
+  read_font_files(pattern, found, last_problems, registry);
   if (found.empty()) return -1;
   for (const RegisteredFont& font : found) {
     std::erase_if(registry, [&](const RegisteredFont& old) { return old.path == font.path; });

@@ -45,6 +45,10 @@ bool parse_font_options(std::string_view options, FontRequest& request);
 // has it, then nearest in height (the smaller on a tie), then in width.
 int choose_font(const std::vector<RegisteredFont>& fonts, const FontRequest& request);
 
+// The files the last register_fonts passed over, one "path: cause" each
+// (for the stop line when no font could be used).
+const std::vector<std::string>& font_file_problems();
+
 // The fonts registered so far (tests, the listing).
 const std::vector<RegisteredFont>& registered_fonts();
 // Forgets every registered font and the current one (tests).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -46,6 +47,20 @@ TEST(FontStop, NoFontFileStopsWithTheLineAndStatusOne) {
   EXPECT_NE(error.find("*.FON"), std::string::npos) << error;
   EXPECT_NE(error.find((installed.root / "bin/../share/vergo/fonts").string()), std::string::npos)
       << "names the program's own font pattern: " << error;
+}
+
+TEST(FontStop, AnInvalidFontFileIsNamedAsInvalid) {
+  Installation installed("badfont");
+  {
+    std::FILE* bad = std::fopen((installed.work / "BROKEN.FON").c_str(), "wb");
+    ASSERT_NE(bad, nullptr);
+    std::fputs("MZ but no font in here", bad);
+    std::fclose(bad);
+  }
+  EXPECT_EQ(installed.run_to_diagrams("end enter"), 1);
+  const std::string error = installed.output("stderr.txt");
+  EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+  EXPECT_NE(error.find("(invalid: ./BROKEN.FON: "), std::string::npos) << error;
 }
 
 TEST(FontStop, AFontFileInTheCurrentDirectoryIsEnough) {
