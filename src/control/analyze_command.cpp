@@ -100,7 +100,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     DisplaySettings settings;
     if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
         SettingsLookup::read) {
-      write_error(error);
+      write_error("vergo: " + error);
       return status_refused;
     }
     request.grid_intervals = settings.grid_intervals;

@@ -25,11 +25,14 @@ bool has_negative_exponent(std::string_view text) {
   return e != text.npos && text.find('-', e) != text.npos;
 }
 
+// How an option's value read.
+enum class ValueRead { read, malformed, no_place, too_large, too_small };
+
 // Nearest float, as a value text is stored; a number too small for a float
-// becomes what the double makes of it (0 or a subnormal), one too large or
-// not finite does not read. A decimal comma reads as a point, as in the
-// parameter screen's value texts.
-bool read_real(std::string_view written, float& value) {
+// becomes what the double makes of it (0 or a subnormal), one too large for
+// it is too_large, anything else that is no finite number is malformed. A
+// decimal comma reads as a point, as in the parameter screen's value texts.
+ValueRead read_real(std::string_view written, float& value) {
   std::string pointed(written);
   std::replace(pointed.begin(), pointed.end(), ',', '.');
   const std::string_view text = platform::without_plus_sign(pointed);
@@ -40,16 +43,38 @@ bool read_real(std::string_view written, float& value) {
   if (ec == std::errc::result_out_of_range) {
     double wide = 0.0;
     const auto [wide_end, wide_ec] = std::from_chars(first, last, wide);
+    if (wide_end != last) return ValueRead::malformed;
     const bool tiny =
         wide_ec == std::errc() ? std::fabs(wide) < 1.0 : has_negative_exponent(text);
-    if (wide_end != last || !tiny) return false;
+    if (!tiny) return ValueRead::too_large;
     const float zero = !text.empty() && text.front() == '-' ? -0.0f : 0.0f;
     read = wide_ec == std::errc() ? static_cast<float>(wide) : zero;
   } else if (ec != std::errc() || end != last || !std::isfinite(read)) {
-    return false;
+    return ValueRead::malformed;
   }
   value = read;
-  return true;
+  return ValueRead::read;
+}
+
+// The shortest beam the command line takes: on a shorter one the grid step
+// and the places' differences lose the digits the reports print. Zero and
+// below stay the problem check's to refuse, as on the parameter screen.
+constexpr double shortest_length_m = 1e-4;
+constexpr const char* shortest_length_text = "0.0001";
+
+// A length: a real that is not positive, or at least shortest_length_m.
+ValueRead read_length(std::string_view text, float& value) {
+  float read = 0.0f;
+  const ValueRead outcome = read_real(text, read);
+  if (outcome != ValueRead::read) return outcome;
+  // The text's own value decides, so that 1e-50 (0 as a float) is too small too.
+  std::string pointed(platform::without_plus_sign(text));
+  std::replace(pointed.begin(), pointed.end(), ',', '.');
+  double wide = 0.0;
+  std::from_chars(pointed.data(), pointed.data() + pointed.size(), wide);
+  if (wide > 0.0 && wide < shortest_length_m) return ValueRead::too_small;
+  value = read;
+  return ValueRead::read;
 }
 
 bool read_whole(std::string_view text, int low, int high, int16_t& value) {
@@ -66,10 +91,12 @@ bool read_load(std::string_view text, int16_t& value) {
   return read_whole(text, INT16_MIN, INT16_MAX, value);
 }
 
-// How an option's value read.
-enum class ValueRead { read, malformed, no_place };
-
 ValueRead outcome(bool read) { return read ? ValueRead::read : ValueRead::malformed; }
+
+// The first outcome that is not `read`, else read.
+ValueRead both(ValueRead first, ValueRead second) {
+  return first != ValueRead::read ? first : second;
+}
 
 // A load without "@": only 0, no load at all, needs no place (it keeps the
 // default one); any other would silently stand at the default point.
@@ -85,7 +112,7 @@ ValueRead read_bare_load(std::string_view text, int16_t& load) {
 ValueRead read_point_load(std::string_view text, int16_t& load, float& x) {
   const auto at = text.find('@');
   if (at == std::string_view::npos) return read_bare_load(text, load);
-  return outcome(read_load(text.substr(0, at), load) && read_real(text.substr(at + 1), x));
+  return both(outcome(read_load(text.substr(0, at), load)), read_real(text.substr(at + 1), x));
 }
 
 // "Q@A..B".
@@ -93,11 +120,13 @@ ValueRead read_stretch_load(std::string_view text, analysis::BeamProblem& p) {
   const auto at = text.find('@');
   if (at == std::string_view::npos) return read_bare_load(text, p.load_kn_per_m);
   const std::string_view stretch = text.substr(at + 1);
+  // Exactly two dots: "0...4" is no stretch from 0 to .4.
   const auto dots = stretch.find("..");
-  return outcome(dots != std::string_view::npos &&
-                 read_load(text.substr(0, at), p.load_kn_per_m) &&
-                 read_real(stretch.substr(0, dots), p.load_start_m) &&
-                 read_real(stretch.substr(dots + 2), p.load_end_m));
+  if (dots == std::string_view::npos || stretch.substr(dots + 2).starts_with('.'))
+    return ValueRead::malformed;
+  return both(outcome(read_load(text.substr(0, at), p.load_kn_per_m)),
+              both(read_real(stretch.substr(0, dots), p.load_start_m),
+                   read_real(stretch.substr(dots + 2), p.load_end_m)));
 }
 
 // What an option's value must look like, for the error line.
@@ -130,7 +159,7 @@ ValueRead apply_option(std::string_view option, std::string_view value, AnalyzeR
     r.language = value == "ru" ? analysis::Language::russian : analysis::Language::english;
     return ValueRead::read;
   }
-  if (option == "--length") return outcome(read_real(value, p.length_m));
+  if (option == "--length") return read_length(value, p.length_m);
   if (option == "--force") return read_point_load(value, p.force_kn, p.force_x_m);
   if (option == "--load") return read_stretch_load(value, p);
   if (option == "--moment") return read_point_load(value, p.moment_knm, p.moment_x_m);
@@ -157,6 +186,21 @@ void set_switch(std::string_view option, AnalyzeRequest& r) {
 
 std::string metres(float x) { return widgets::shortest_round_trip_text(x) + " m"; }
 
+// "too large" or "too small", with the range the option takes.
+std::string out_of_range(std::string_view option, const std::string& quoted, ValueRead read) {
+  const bool negative = quoted.starts_with("'-") || quoted.find("@-") != std::string::npos ||
+                        quoted.find("..-") != std::string::npos;
+  const std::string size = read == ValueRead::too_small ? " is too small"
+                           : negative                  ? " is too large in magnitude"
+                                                       : " is too large";
+  const std::string longest = widgets::shortest_round_trip_text(FLT_MAX);
+  if (option == "--length")
+    return "option --length: " + quoted + size + ": a length in metres, " + shortest_length_text +
+           " ... " + longest;
+  return "option " + std::string(option) + ": " + quoted + size + ": a place in metres, -" +
+         longest + " ... " + longest;
+}
+
 }  // namespace
 
 bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
@@ -175,7 +219,8 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
                              expected_form(option));
     const std::string_view value = word.value;
     const std::string quoted = "'" + std::string(value) + "'";
-    switch (apply_option(option, value, request)) {
+    const ValueRead read = apply_option(option, value, request);
+    switch (read) {
       case ValueRead::read:
         break;
       case ValueRead::malformed:
@@ -184,6 +229,9 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
       case ValueRead::no_place:
         return refuse_option(error, "option " + std::string(option) + ": " + quoted +
                                " has no place; write " + placed_form(option));
+      case ValueRead::too_large:
+      case ValueRead::too_small:
+        return refuse_option(error, out_of_range(option, quoted, read));
     }
   }
   return true;

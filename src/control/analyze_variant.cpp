@@ -26,8 +26,12 @@ bool take_variant_options(const std::vector<std::string>& args, VariantPick& pic
     return names_option(arg, "--variant");
   });
   if (!variant) {
+    // --type is the analyser's own then, but --seed has no meaning without a variant.
+    pick.has_seed = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+      return names_option(arg, "--seed");
+    });
     rest = args;
-    return true;
+    return variant_pick_complete(pick, error);
   }
   for (std::size_t at = 0; at < args.size(); ++at) {
     switch (read_variant_option(args, at, pick, error)) {

@@ -179,11 +179,12 @@ bool next_line(std::string_view bytes, std::size_t& pos, std::string_view& line)
 // Only the first twelve lines count, each a short record: a megabyte holds
 // them many times over.
 constexpr std::size_t settings_bytes_read = 1 << 20;
-[[noreturn]] void stop_with(bool goodbye, const std::string& error_line) {
+
+[[noreturn]] void stop_with(bool goodbye, const std::string& cause) {
   platform::clear_screen();
   platform::set_video_mode(platform::startup_mode);
   if (goodbye) platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
-  platform::write_console_line(platform::ConsoleStream::error, error_line);
+  platform::write_console_line(platform::ConsoleStream::error, "vergo: " + cause);
   platform::end_program(1);
 }
 
@@ -229,17 +230,17 @@ SettingsLookup find_and_read_settings(const std::string& first_path,
     read = platform::read_regular_file(path, settings_bytes_read, file);
   }
   if (read == platform::FileRead::absent) {
-    message = std::string("vergo: settings file ") + settings_file_name +
+    message = std::string("settings file ") + settings_file_name +
               " found neither in the current directory nor at " + fallback_path;
     return SettingsLookup::missing;
   }
   if (read != platform::FileRead::read) {
-    message = "vergo: " + path + ": " + file.cause;
+    message = path + ": " + file.cause;
     return SettingsLookup::unreadable;
   }
   std::string error;
   if (!read_settings(file.bytes, settings, error)) {
-    message = "vergo: " + path + ": " + error;
+    message = path + ": " + error;
     return SettingsLookup::unreadable;
   }
   return SettingsLookup::read;

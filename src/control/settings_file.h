@@ -21,7 +21,7 @@ enum class SettingsLookup { read, missing, unreadable };
 
 // Reads first_path, else (when nothing is there) fallback_path. A folder, a
 // pipe or an unreadable file at either is `unreadable`, not passed over.
-// Not read: `message` is the one line for the error output.
+// Not read: `message` says why, for the caller to prefix with its name.
 SettingsLookup find_and_read_settings(const std::string& first_path,
                                       const std::string& fallback_path,
                                       DisplaySettings& settings, std::string& message);

@@ -55,12 +55,19 @@ TEST(AnalyzeOptions, ReadAsTheProgramStoresThem) {
   EXPECT_EQ(c.problem.moment_x_m, 6.25f);
   EXPECT_TRUE(c.labels && c.steps && !c.json && !c.points);
   EXPECT_EQ(c.language, analysis::Language::russian);
-  // Too small for a float: read as the program reads such a value text.
-  for (const char* tiny : {"1e-60", "-1e-400"}) {
-    r.problem.length_m = 1.0f;
-    ASSERT_TRUE(control::parse_analyze_options({"--length", tiny}, r, error)) << error;
-    EXPECT_EQ(r.problem.length_m, 0.0f) << tiny;
-  }
+  // Below 0 and too small for a float: read as the program reads such a
+  // value text, for the problem check to refuse.
+  r.problem.length_m = 1.0f;
+  ASSERT_TRUE(control::parse_analyze_options({"--length", "-1e-400"}, r, error)) << error;
+  EXPECT_EQ(r.problem.length_m, 0.0f);
+  // The shortest length taken, and places at the ends of the float range.
+  ASSERT_TRUE(control::parse_analyze_options(
+      {"--length", "0.0001", "--force", "1@3.4028234e38", "--load", "1@-3.4028234e38..0"}, r,
+      error))
+      << error;
+  EXPECT_EQ(r.problem.length_m, 1e-4f);
+  EXPECT_EQ(r.problem.force_x_m, 3.4028234e38f);
+  EXPECT_EQ(r.problem.load_start_m, -3.4028234e38f);
 }
 
 TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
@@ -74,8 +81,19 @@ TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
       {{"--force", "32768@1"}, "option --force: '32768@1' is not"},
       {{"--load", "10@1-2"}, "option --load: '10@1-2' is not"},
       {{"--moment", "5@x"}, "option --moment: '5@x' is not"},
-      {{"--length", "1e50"}, "option --length: '1e50' is not"},
-      {{"--length", "1e400"}, "option --length: '1e400' is not"},
+      // Out of range: said so, with the range.
+      {{"--length", "1e50"}, "option --length: '1e50' is too large: a length in metres, 0.0001 ... 3.4028235e+38"},
+      {{"--length", "1e308"}, "option --length: '1e308' is too large: a length in metres, 0.0001 ... 3.4028235e+38"},
+      {{"--length", "1e400"}, "option --length: '1e400' is too large: a length"},
+      {{"--length", "-1e39"}, "option --length: '-1e39' is too large in magnitude: a length"},
+      {{"--length", "0.00009999"}, "option --length: '0.00009999' is too small: a length in metres, 0.0001 ... "},
+      {{"--length", "1e-60"}, "option --length: '1e-60' is too small: a length"},
+      {{"--force", "1@1e39"}, "option --force: '1@1e39' is too large: a place in metres, -3.4028235e+38 ... 3.4028235e+38"},
+      {{"--load", "1@0..-1e39"}, "option --load: '1@0..-1e39' is too large in magnitude: a place"},
+      // Exactly two dots: three are no stretch from 0 to .4.
+      {{"--load", "10@0...4"}, "option --load: '10@0...4' is not Q@A..B"},
+      {{"--load", "10@0.5...4"}, "option --load: '10@0.5...4' is not Q@A..B"},
+      {{"--load", "10@0..."}, "option --load: '10@0...' is not Q@A..B"},
       {{"--length", "nan"}, "option --length: 'nan' is not"},
       {{"--grid", "0"}, "option --grid: '0' is not"},
       {{"--grid", "641"}, "option --grid: '641' is not"},

@@ -168,12 +168,12 @@ TEST(SettingsFile, CurrentDirectoryComesBeforeFallback) {
   EXPECT_EQ(s.grid_intervals, 200);
   ASSERT_EQ(control::find_and_read_settings(nowhere, nowhere + "2", s, message),
             control::SettingsLookup::missing);
-  EXPECT_EQ(message, "vergo: settings file vergo_8.set found neither in the current directory "
+  EXPECT_EQ(message, "settings file vergo_8.set found neither in the current directory "
                      "nor at " + nowhere + "2");
   const std::string bad = scratch.write("bad.set", file_with(4, "   1a"));
   ASSERT_EQ(control::find_and_read_settings(bad, there, s, message),
             control::SettingsLookup::unreadable);
-  EXPECT_EQ(message, "vergo: " + bad +
+  EXPECT_EQ(message, bad +
                          ": record 4, field 1 (beam_colour), column 5: 'a' is not allowed "
                          "in a number");
 }

@@ -281,6 +281,8 @@ TEST(VariantsCommand, BadArgumentsGetOneLineAndStatusTwoAndWriteNothing) {
       {"analyze --variant 2", "needs --seed"},
       {"analyze --variant 2 --seed 1 --type both", "--type: 'both'"},
       {"analyze --variant 2 --seed 1 --force 5@1", "--force cannot go with --variant"},
+      {"analyze --seed 1", "vergo analyze: option --seed goes with --variant"},
+      {"analyze --type 2 --seed=1", "vergo analyze: option --seed goes with --variant"},
       {"--variant 0 --seed 1 --headless", "--variant: '0'"},
       {"--variant 2 --headless", "needs --seed"},
       {"--seed 2 --headless", "--seed goes with --variant"},
@@ -291,6 +293,18 @@ TEST(VariantsCommand, BadArgumentsGetOneLineAndStatusTwoAndWriteNothing) {
     ASSERT_EQ(lines.size(), 1u) << args;
     EXPECT_NE(lines[0].find(cause), std::string::npos) << args << ": " << lines[0];
   }
+  EXPECT_TRUE(fs::is_empty(dir.path / "out"));
+}
+
+// A settings file that cannot be used is named after the command's own
+// prefix, once, as every other line of the command is.
+TEST(VariantsCommand, SettingsErrorsCarryTheCommandsPrefixOnce) {
+  const probe::ScratchDirectory dir("variants-prefix");
+  fs::create_directories(dir.path / "out");
+  fs::create_directories(dir.path / "vergo_8.set");
+  EXPECT_EQ(run_vergo(dir.path, variants_args("out", 2)), 1);
+  EXPECT_EQ(probe::read_text(dir.path / "err.txt"),
+            "vergo variants: vergo_8.set: is a folder, not a file\n");
   EXPECT_TRUE(fs::is_empty(dir.path / "out"));
 }
 
