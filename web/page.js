@@ -19,14 +19,27 @@ const settingsName = document.getElementById("settings-name");
 const programPath = "/usr/bin/vergo";
 const currentDirectory = "/home/web_user";
 
+// The program reads no more of a settings file than its first MiB
+// (settings_file.cpp): the page hands over no more either.
+const settingsBytesRead = 1 << 20;
+// A picked file the browser could not read lies there without read
+// permission, so that the program refuses it in its own words.
+const unreadableSettings = "unreadable";
+
 let run = null;             // the run that owns the screen (window.vergo, for the tests)
-let pickedSettings = null;  // a picked vergo_8.set, used by every start until refused
+let pickedSettings = null;  // a picked vergo_8.set's bytes (or unreadableSettings), used by every start until refused
 let keysReplayed = false;   // ?keys= is replayed by the first run only
 
 function layOutFiles(module) {
   module.FS.symlink(programPath, "/proc/self/exe");
   module.FS.chdir(currentDirectory);
-  if (pickedSettings) module.FS.writeFile(currentDirectory + "/vergo_8.set", pickedSettings);
+  const settingsPath = currentDirectory + "/vergo_8.set";
+  if (pickedSettings === unreadableSettings) {
+    module.FS.writeFile(settingsPath, new Uint8Array(0));
+    module.FS.chmod(settingsPath, 0);
+  } else if (pickedSettings) {
+    module.FS.writeFile(settingsPath, pickedSettings);
+  }
 }
 
 function showConsole(lines) {
@@ -124,7 +137,11 @@ document.getElementById("settings").addEventListener("click", () => settingsInpu
 settingsInput.addEventListener("change", async () => {
   const file = settingsInput.files[0];
   if (!file) return;
-  pickedSettings = new Uint8Array(await file.arrayBuffer());
+  try {
+    pickedSettings = new Uint8Array(await file.slice(0, settingsBytesRead).arrayBuffer());
+  } catch {
+    pickedSettings = unreadableSettings;  // gone, moved, or not the browser's to read
+  }
   settingsName.textContent = file.name;
   settingsInput.value = "";  // picking the same file again starts again too
   start();

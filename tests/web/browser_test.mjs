@@ -6,7 +6,8 @@
 // Usage: node browser_test.mjs SITE_DIR NATIVE_VERGO WORK_DIR
 //
 // Sections: the native program; the server and the browser; keys and stops;
-// the tours (keyboard, ?keys=, key bar, picked settings, refused settings).
+// the tours (keyboard, ?keys=, key bar, picked settings, refused settings,
+// a picked file longer than the program reads, one the browser cannot read).
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import { createRequire } from "node:module";
@@ -381,6 +382,36 @@ async function settingsTest(browser, base) {
   await page.close();
 }
 
+// A picked file far longer than the program reads: the page hands over its
+// first MiB only, and the run answers as the native program does to the
+// whole file (here: its first record runs past the MiB). Then a file the
+// browser cannot read: the program's own refusal of an unreadable file.
+async function largeAndUnreadableSettingsTest(browser, base) {
+  const mib = 1 << 20;
+  const long = shippedSettings.replace(/\r?\n/, " ".repeat(3 * mib) + "\r\n");
+  const longFile = path.join(work, "long.set");
+  fs.writeFileSync(longFile, long, "latin1");
+  const nativeLong = runNative("long", [], long);
+  const page = await openPage(browser, base);
+  check(await settled(page, 0), "long settings: the first run waits for a key");
+  await pickFile(page, longFile);
+  const handed = await page.evaluate(() => window.vergo.FS.stat("/home/web_user/vergo_8.set").size);
+  check(handed === mib, `long settings: the page hands over the first MiB only (${handed} bytes)`);
+  const line = await waitForEnd(page);
+  check(nativeLong.status === 1 && line === nativeLong.stderr,
+    `long settings: the page shows the program's line for the whole file (${line} / ${nativeLong.stderr})`);
+
+  // A file gone or locked away after the pick: its read fails in the browser.
+  await page.evaluate(() => {
+    Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException("gone", "NotReadableError"));
+  });
+  await pickFile(page, longFile);
+  const refusal = await waitForEnd(page);
+  check(refusal === "vergo: vergo_8.set: cannot be opened (Permission denied)",
+    `unreadable settings: the page shows the program's refusal (${refusal})`);
+  await page.close();
+}
+
 async function main() {
   const { server, base } = await startServer();
   const { browser, userDataDir } = await startBrowser();
@@ -389,6 +420,7 @@ async function main() {
     await linkTest(browser, base);
     await keyBarTest(browser, base);
     await settingsTest(browser, base);
+    await largeAndUnreadableSettingsTest(browser, base);
   } finally {
     await browser.close();
     server.kill();
