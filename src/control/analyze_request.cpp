@@ -67,12 +67,14 @@ ValueRead read_length(std::string_view text, float& value) {
   float read = 0.0f;
   const ValueRead outcome = read_real(text, read);
   if (outcome != ValueRead::read) return outcome;
-  // The text's own value decides, so that 1e-50 (0 as a float) is too small too.
+  // The text's own value decides, so that 1e-50 and 1e-400 (0 as a float,
+  // the second even as a double) are too small too.
   std::string pointed(platform::without_plus_sign(text));
   std::replace(pointed.begin(), pointed.end(), ',', '.');
   double wide = 0.0;
-  std::from_chars(pointed.data(), pointed.data() + pointed.size(), wide);
-  if (wide > 0.0 && wide < shortest_length_m) return ValueRead::too_small;
+  const auto [end, ec] = std::from_chars(pointed.data(), pointed.data() + pointed.size(), wide);
+  const bool below_doubles = ec == std::errc::result_out_of_range && !pointed.starts_with('-');
+  if (below_doubles || (wide > 0.0 && wide < shortest_length_m)) return ValueRead::too_small;
   value = read;
   return ValueRead::read;
 }

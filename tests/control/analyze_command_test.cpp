@@ -88,6 +88,7 @@ TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
       {{"--length", "-1e39"}, "option --length: '-1e39' is too large in magnitude: a length"},
       {{"--length", "0.00009999"}, "option --length: '0.00009999' is too small: a length in metres, 0.0001 ... "},
       {{"--length", "1e-60"}, "option --length: '1e-60' is too small: a length"},
+      {{"--length", "+1e-400"}, "option --length: '+1e-400' is too small: a length"},
       {{"--force", "1@1e39"}, "option --force: '1@1e39' is too large: a place in metres, -3.4028235e+38 ... 3.4028235e+38"},
       {{"--load", "1@0..-1e39"}, "option --load: '1@0..-1e39' is too large in magnitude: a place"},
       // Exactly two dots: three are no stretch from 0 to .4.
