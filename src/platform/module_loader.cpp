@@ -42,7 +42,10 @@ bool open_module(const char* file_name, const char* api_name, uint32_t api_size,
   module = Module{};
   const std::string path = module_path(file_name);
   if (!whole_module_file(path, error)) return false;
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Never unmapped, even once closed: the libraries a module brings (Cairo,
+  // fontconfig, SDL and theirs) keep state from their start-up that they do
+  // not free, and some cannot start twice in one process.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (!handle) {
     const char* why = dlerror();
     error = why ? why : path + ": cannot be loaded";

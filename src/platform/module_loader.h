@@ -20,7 +20,8 @@ struct Module {
 bool open_module(const char* file_name, const char* api_name, uint32_t api_size,
                  Module& module, std::string& error);
 
-// dlclose of an open module; its record may not be used afterwards.
+// dlclose of an open module; its record may not be used afterwards. The
+// module stays mapped (RTLD_NODELETE), so opening it again is cheap and safe.
 void close_module(Module& module);
 
 // open_module for a record type whose first member is `uint32_t size`.

@@ -15,8 +15,15 @@ fail() { echo "own location: $*"; status=1; }
 # Runs "$@" in $work/here/bin; its status in $work/status, its error output in $work/err.
 run() {
   set +e
-  (cd "$work/here/bin" && timeout 20 "$@" >"$work/out" 2>"$work/err" </dev/null)
+  (cd "$work/here/bin" && timeout 20 "$@" >"$work/out" 2>"$work/all-err" </dev/null)
   echo $? >"$work/status"
+  # A sanitizer build's runtime has its own say about a hidden /proc, in
+  # lines of its own: only the program's are counted there.
+  if grep -q '^==[0-9]*==' "$work/all-err"; then
+    grep '^vergo' "$work/all-err" >"$work/err" || true
+  else
+    cp "$work/all-err" "$work/err"
+  fi
   set -e
 }
 expect() {  # STATUS PATTERN WHAT
