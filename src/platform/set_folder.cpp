@@ -61,13 +61,21 @@ std::vector<std::string> names_in(int folder) {
   return names;
 }
 
-// A folder of ours without its files: the files in it are unlinked (a link
-// or a FIFO among them is removed, never followed or opened), folders in it
-// are left, and it is removed when that leaves it empty.
+// A folder of ours without its files: the files of ours in it are unlinked
+// (a link or a FIFO among them is removed, never followed or opened); what
+// another user put there, and folders, are left, and the folder is removed
+// when that leaves it empty.
 void remove_files_and_folder(int folder, const std::string& name) {
   const int inner = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (inner < 0) return;
-  for (const std::string& entry : names_in(inner)) unlinkat(inner, entry.c_str(), 0);
+  struct stat info = {};
+  const uid_t user = geteuid();
+  if (fstat(inner, &info) == 0 && info.st_uid == user) {
+    for (const std::string& entry : names_in(inner)) {
+      if (entry_status(inner, entry, info) && info.st_uid == user && !S_ISDIR(info.st_mode))
+        unlinkat(inner, entry.c_str(), 0);
+    }
+  }
   close(inner);
   unlinkat(folder, name.c_str(), AT_REMOVEDIR);
 }
@@ -261,6 +269,16 @@ bool exchange_sets(SetFolder& set, std::string& error) {
   return true;
 }
 
+// The links this run placed for names the old set does not have, after a
+// failure: they would lead nowhere.
+void remove_dangling_links(const SetFolder& set) {
+  struct stat info = {};
+  for (const std::string& name : names_in(set.folder)) {
+    if (is_our_link(set.folder, name) && fstatat(set.folder, name.c_str(), &info, 0) != 0)
+      unlinkat(set.folder, name.c_str(), 0);
+  }
+}
+
 void remove_other_links(const SetFolder& set, const std::vector<std::string>& names) {
   for (const std::string& name : names_in(set.folder)) {
     if (std::find(names.begin(), names.end(), name) == names.end() && is_our_link(set.folder, name))
@@ -273,7 +291,10 @@ void remove_other_links(const SetFolder& set, const std::vector<std::string>& na
 bool publish_set(SetFolder& set, const std::vector<std::string>& names, std::string& error) {
   if (fsync(set.stage) != 0 && errno != EINVAL) return fail(error, set.path);
   for (const std::string& name : names) {
-    if (!place_link(set, name, error)) return false;
+    if (!place_link(set, name, error)) {
+      remove_dangling_links(set);
+      return false;
+    }
   }
   close(set.stage);
   set.stage = -1;

@@ -243,4 +243,31 @@ TEST(VariantsFolder, NamesPlantedByAnotherUserNeverLeadTheRunElsewhere) {
   }
 }
 
+TEST(VariantsFolder, AnotherUsersFoldersAtReservedNamesKeepTheirFiles) {
+  if (!can_change_user()) GTEST_SKIP() << "setpriv cannot change the user here (needs root)";
+  constexpr int teacher = 1001, student = 1002, group = 1003;
+  const probe::ScratchDirectory dir("variants-reserved");
+  fs::permissions(dir.path, fs::perms::all);
+  const fs::path out = dir.path / "group";
+  fs::create_directory(out);
+  ASSERT_EQ(chown(out.c_str(), 0, group), 0);
+  ASSERT_EQ(chmod(out.c_str(), 02775), 0);
+  // What looks like a set folder and a killed run's staging folder, the student's.
+  for (const char* name : {".vergo-set", ".vergo-stage-abcdefgh"}) {
+    const std::string folder = (out / name).string();
+    ASSERT_EQ(probe::shell_status(as(student, group) + "sh -c \"mkdir '" + folder +
+                                  "' && echo mine >'" + folder + "/task-1.png'\""),
+              0);
+  }
+  for (int run_number = 0; run_number < 2; ++run_number)
+    ASSERT_EQ(run(variants(1, 3, out), dir.path / "err.txt", as(teacher, group)), 0)
+        << probe::read_text(dir.path / "err.txt");
+  int kept = 0;
+  for (const fs::directory_entry& e : fs::recursive_directory_iterator(out))
+    kept += e.path().filename() == "task-1.png" && fs::is_regular_file(fs::symlink_status(e.path())) &&
+            probe::read_text(e.path()) == "mine\n";
+  EXPECT_EQ(kept, 2);
+  EXPECT_EQ(shown_files(out), reference_set(dir.path, 1, 3));
+}
+
 }  // namespace
