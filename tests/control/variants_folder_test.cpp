@@ -167,23 +167,36 @@ bool can_mount_tmpfs() {
 TEST(VariantsFolder, FullDiskKeepsTheOldSetAndSaysWhy) {
   if (!can_mount_tmpfs()) GTEST_SKIP() << "no mount namespace here (needs root)";
   const probe::ScratchDirectory dir("variants-full");
-  const fs::path disk = dir.path / "disk";
-  fs::create_directory(disk);
-  // A set of one takes 80 KiB in 4 KiB blocks: it fits in 192 KiB, and one of
-  // nine does not fit beside it.
-  const std::string script = "mount -t tmpfs -o size=192k tmpfs '" + disk.string() + "' && '" +
-                             vergo + "' " + variants(1, 3, disk) + " >/dev/null && '" + vergo +
-                             "' " + variants(9, 3, disk) + " 2>'" +
-                             (dir.path / "err.txt").string() + "'; echo \\$? >'" +
-                             (dir.path / "status.txt").string() + "'; cp -a '" + disk.string() +
-                             "' '" + (dir.path / "copy").string() + "'";
-  ASSERT_EQ(probe::shell_status("unshare -m sh -c \"" + script + "\""), 0);
-  EXPECT_EQ(probe::read_text(dir.path / "status.txt"), "1\n");
-  const std::string err = probe::read_text(dir.path / "err.txt");
-  EXPECT_NE(err.find("No space left on device\n"), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_EQ(shown_files(dir.path / "copy"), reference_set(dir.path, 1, 3));
-  EXPECT_EQ(hidden_names(dir.path / "copy"), std::vector<std::string>{".vergo-set"});
+  // A set of one takes 80 KiB in 4 KiB blocks: in 40 KiB its document does
+  // not fit (Cairo's failed write, which must free what it holds); in 192 KiB
+  // it fits, and a set of nine does not fit beside it.
+  const struct {
+    const char* size;
+    int old_count;  // 0: an empty disk
+    int new_count;
+    const char* failing;
+  } cases[] = {{"40k", 0, 1, "/variants.pdf: No space left on device\n"},
+               {"192k", 1, 9, ": No space left on device\n"}};
+  for (const auto& c : cases) {
+    const fs::path disk = dir.path / "disk", copy = dir.path / "copy";
+    fs::remove_all(copy);
+    fs::create_directory(disk);
+    const std::string old_set = c.old_count == 0 ? "true" : "'" + vergo + "' " + variants(1, 3, disk);
+    const std::string script = "mount -t tmpfs -o size=" + std::string(c.size) + " tmpfs '" +
+                               disk.string() + "' && " + old_set + " >/dev/null && '" + vergo +
+                               "' " + variants(c.new_count, 3, disk) + " 2>'" +
+                               (dir.path / "err.txt").string() + "'; echo \\$? >'" +
+                               (dir.path / "status.txt").string() + "'; cp -a '" + disk.string() +
+                               "' '" + copy.string() + "'";
+    ASSERT_EQ(probe::shell_status("unshare -m sh -c \"" + script + "\""), 0);
+    EXPECT_EQ(probe::read_text(dir.path / "status.txt"), "1\n") << c.size;
+    const std::string err = probe::read_text(dir.path / "err.txt");
+    EXPECT_NE(err.find(c.failing), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(shown_files(copy), c.old_count == 0 ? Shown{} : reference_set(dir.path, 1, 3));
+    EXPECT_EQ(hidden_names(copy),
+              c.old_count == 0 ? std::vector<std::string>{} : std::vector<std::string>{".vergo-set"});
+  }
 }
 
 // Planting as one user and writing the set as another: setpriv, as root.
