@@ -8,6 +8,7 @@
 
 #include "analysis/beam_grid.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/file_reader.h"
 #include "platform/program_paths.h"
 #include "platform/screen.h"
@@ -193,7 +194,7 @@ bool read_file_start(const std::string& path, std::string& bytes) {
   platform::set_video_mode(platform::startup_mode);
   if (goodbye) platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
   platform::write_console_line(platform::ConsoleStream::error, error_line);
-  platform::end_program(1);
+  platform::end_program(platform::status_code(platform::ExitStatus::failed));
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ constexpr const char* usage =
     "The same N, S and type give the same files; variant K is the same whatever N.\n"
     "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
     "cards' language (default ru). The grid comes from vergo_8.set.\n"
-    "The set replaces the one DIR held as a whole (see \"Files and safety\" in the\n"
-    "README): the names are links into the hidden folder DIR/.vergo-set.\n"
+    "The set replaces the one DIR held as a whole: the names are links into the\n"
+    "hidden folder DIR/.vergo-set (see man vergo).\n"
     "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option\n"
     "or DIR missing or not writable, 5 standard output not written, 6 another\n"
     "run is writing into DIR.\n";

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -24,7 +25,6 @@ constexpr std::string_view label_font = "t'tms rmn'h8w6b";
 constexpr size_t font_options_width = 20;
 constexpr int title_dx = -35, title_dy = -10;
 constexpr int label_char_width = 5;  // per character, for right-aligned labels
-constexpr int exit_no_fonts = 1;
 
 // Without a font nothing can be labelled: stop before drawing anything.
 void register_fonts_or_stop() {
@@ -36,7 +36,7 @@ void register_fonts_or_stop() {
                                "vergo: no font file found: neither " +
                                    std::string(local_font_pattern) +
                                    " in the current directory nor " + fallback);
-  platform::end_program(exit_no_fonts);
+  platform::end_program(platform::status_code(platform::ExitStatus::failed));
 }
 
 void select_padded_font(std::string_view options) {
