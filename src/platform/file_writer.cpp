@@ -99,7 +99,8 @@ bool write_bytes(NewFile& file, std::string_view bytes, std::string& error) {
 }
 
 bool commit_file(NewFile& file, std::string& error) {
-  const bool synced = fsync(file.descriptor) == 0;
+  const bool sync = file.durability == Durability::synced;
+  const bool synced = !sync || fsync(file.descriptor) == 0;
   int cause = errno;
   const bool closed = close(file.descriptor) == 0;
   if (synced && !closed) cause = errno;
@@ -108,7 +109,7 @@ bool commit_file(NewFile& file, std::string& error) {
   // never follows it.
   if (synced && closed &&
       renameat(file.folder, file.temporary.c_str(), file.folder, file.name.c_str()) == 0) {
-    const bool durable = sync_folder(file.folder);
+    const bool durable = !sync || sync_folder(file.folder);
     cause = errno;
     close_folder(file);
     return durable || fail(error, file.shown_path, cause);
@@ -125,9 +126,11 @@ void abandon_file(NewFile& file) {
   close_folder(file);
 }
 
-bool write_file(const std::string& path, std::string_view bytes, std::string& error) {
+bool write_file(const std::string& path, std::string_view bytes, std::string& error,
+                Durability durability) {
   NewFile file;
   if (!begin_file(file, path, error)) return false;
+  file.durability = durability;
   if (!write_bytes(file, bytes, error)) {
     abandon_file(file);
     return false;

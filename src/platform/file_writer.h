@@ -1,9 +1,10 @@
 // Writing the program's files, the one way every file is written: a new
 // temporary made exclusively in the target's folder (a random name, never
 // following a link, never opening anything that already stands there, the
-// user's umask), every write checked, the data and then the folder synced,
-// and a rename that makes the finished file appear under its name in one
-// step. A failed file leaves nothing behind; the old file stays as it was.
+// user's umask), every write checked, the data and then the folder synced
+// (unless the caller says a rename is enough), and a rename that makes the
+// finished file appear under its name in one step. A failed file leaves
+// nothing behind; the old file stays as it was.
 #pragma once
 
 #include <string>
@@ -13,7 +14,15 @@ namespace platform {
 
 // A file being written: its folder (opened by begin_file or lent by the
 // caller), its final name and the temporary's, and the open temporary.
+// synced: on the disk before it replaces the old file, and its name after
+// (outputs that must outlive a crash of the machine); renamed: complete or
+// absent for a reader and after a kill of the program, the system writing
+// it back when it will (a screenshot of a scripted session, where the sync
+// would cost more than the whole session).
+enum class Durability { synced, renamed };
+
 struct NewFile {
+  Durability durability = Durability::synced;
   int folder = -1;
   bool owns_folder = false;
   std::string shown_path;  // the final file as messages name it
@@ -40,7 +49,8 @@ bool commit_file(NewFile& file, std::string& error);
 void abandon_file(NewFile& file);
 
 // The whole file at path holds exactly bytes, through the steps above.
-bool write_file(const std::string& path, std::string_view bytes, std::string& error);
+bool write_file(const std::string& path, std::string_view bytes, std::string& error,
+                Durability durability = Durability::synced);
 
 // "shown: cause" for the errno value, the form of every file message.
 std::string file_error(const std::string& shown, int error_number);

@@ -103,8 +103,9 @@ bool write_screenshot(const std::string& path, std::string& error) {
     return false;
   }
   // A new file renamed over the old one: a full disk or a kill leaves the
-  // old picture whole.
-  if (write_file(path, bytes, error)) return true;
+  // old picture whole. Not synced: scripts take one at every step, and the
+  // sync would take longer than the session.
+  if (write_file(path, bytes, error, Durability::renamed)) return true;
   error = what + error.substr(std::min(error.size(), path.size() + 2));
   return false;
 }
