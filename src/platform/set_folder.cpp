@@ -238,6 +238,13 @@ bool place_link(const SetFolder& set, const std::string& name, std::string& erro
     const std::string temporary = random_name(link_prefix);
     if (symlinkat(link_target(name).c_str(), set.folder, temporary.c_str()) != 0) {
       if (errno == EEXIST) continue;
+      // A fresh name in a folder that took the lock file: only a file
+      // system without links (FAT, exFAT) refuses it.
+      if (errno == EPERM || errno == EOPNOTSUPP) {
+        error = set.path + ": this file system has no links, which a set needs to be replaced "
+                           "in one step; write the set elsewhere and copy its files";
+        return false;
+      }
       return fail(error, shown(set, name));
     }
     if (renameat(set.folder, temporary.c_str(), set.folder, name.c_str()) == 0) return true;
