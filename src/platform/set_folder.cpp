@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "platform/name_exchange.h"
 
@@ -103,7 +104,7 @@ bool check_output_folder(const std::string& folder, std::string& error) {
   const std::string probe = folder + "/" + random_name(probe_prefix);
   const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, file_mode);
   if (fd < 0) {
-    error = folder + ": no file can be written there (" + file_error("", errno).substr(2) + ")";
+    error = folder + ": no file can be written there (" + std::strerror(errno) + ")";
     return false;
   }
   close(fd);
@@ -119,7 +120,9 @@ namespace {
 LockResult take_lock(SetFolder& set, std::string& error) {
   const std::string lock_path = shown(set, lock_name);
   for (int attempt = 0; attempt < lock_attempts; ++attempt) {
-    int fd = openat(set.folder, lock_name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+    // Read-only is enough for flock, so a lock left by a colleague's killed
+    // run in a shared folder can be taken too.
+    int fd = openat(set.folder, lock_name, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     file_mode);
     if (fd < 0 && errno == EEXIST) {
       struct stat info = {};
@@ -127,7 +130,7 @@ LockResult take_lock(SetFolder& set, std::string& error) {
         error = lock_path + ": not a lock file of vergo's; remove it to write the set here";
         return LockResult::failed;
       }
-      fd = openat(set.folder, lock_name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+      fd = openat(set.folder, lock_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     }
     if (fd < 0) {
       fail(error, lock_path);
