@@ -9,12 +9,15 @@
 #include "control/variant_options.h"
 #include "control/variants_command.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/font_listing.h"
 #include "platform/session.h"
 
 namespace {
 
-constexpr int status_bad_command_line = 2;
+using platform::ExitStatus;
+using platform::status_code;
+
 constexpr const char* version_text = "vergo " VERGO_VERSION "\n";  // CMake's project version
 
 constexpr const char* help_text =
@@ -40,7 +43,9 @@ constexpr const char* help_text =
     "                     taken without asking\n"
     "\n"
     "exit status: 0 normal end, 1 no display or a fatal error, 2 bad command line,\n"
-    "             3 headless key script used up\n";
+    "             3 headless key script used up, 4 a screenshot not written,\n"
+    "             5 standard output not written, 6 (vergo variants) another run\n"
+    "             is writing into its folder\n";
 
 // "--name VALUE" or "--name=VALUE"; false when the option is another one.
 bool option_value(const std::vector<std::string>& args, size_t& at, const std::string& name,
@@ -59,7 +64,7 @@ bool option_value(const std::vector<std::string>& args, size_t& at, const std::s
 int refuse(const std::string& message) {
   platform::write_console_line(platform::ConsoleStream::error,
                                "vergo: " + message + " (see vergo --help)");
-  return status_bad_command_line;
+  return status_code(ExitStatus::bad_command_line);
 }
 
 // Reads the session options and a variant to start with; -1 to go on,
@@ -72,10 +77,10 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
     bool missing = false;
     if (arg == "--help") {
       platform::write_console(platform::ConsoleStream::output, help_text);
-      return 0;
+      return status_code(ExitStatus::done);
     } else if (arg == "--version") {
       platform::write_console(platform::ConsoleStream::output, version_text);
-      return 0;
+      return status_code(ExitStatus::done);
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--fullscreen") {
@@ -99,10 +104,9 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
   return -1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
+// The commands that run without a session; -1 for a session.
+int run_command(const std::vector<std::string>& args, platform::SessionOptions& options,
+                control::VariantPick& variant) {
   if (!args.empty() && args[0] == "analyze") {
     return control::run_analyze_command({args.begin() + 1, args.end()});
   }
@@ -113,9 +117,18 @@ int main(int argc, char** argv) {
     if (args.size() > 2) return refuse("--list-fonts takes one pattern at most");
     return platform::run_list_fonts_command(args.size() == 2 ? args[1] : "");
   }
+  return parse_options(args, options, variant);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::guard_standard_streams();
+  const std::vector<std::string> args(argv + 1, argv + argc);
   platform::SessionOptions options;
   control::VariantPick variant;
-  if (const int status = parse_options(args, options, variant); status >= 0) return status;
+  if (const int status = run_command(args, options, variant); status >= 0)
+    return platform::finish_output(status);
   platform::start_session(options);
   // Ends through end_program, as every other end of a session does: in the
   // browser build the key waits suspend and resume main, and what it

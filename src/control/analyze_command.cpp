@@ -10,14 +10,15 @@
 #include "control/analyze_variant.h"
 #include "control/settings_file.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/message_locale.h"
 
 namespace control {
 namespace {
 
-constexpr int status_done = 0;
-constexpr int status_refused = 1;
-constexpr int status_malformed = 2;
+constexpr int status_done = platform::status_code(platform::ExitStatus::done);
+constexpr int status_refused = platform::status_code(platform::ExitStatus::failed);
+constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad_command_line);
 
 constexpr const char* usage =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
@@ -63,7 +64,8 @@ constexpr const char* usage =
     "  --json           all of it as one JSON object (the steps as a list of lines)\n"
     "  --help, -h       this text\n"
     "\n"
-    "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option.\n";
+    "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option,\n"
+    "5 standard output not written.\n";
 
 void write_error(const std::string& line) {
   platform::write_console_line(platform::ConsoleStream::error, line);

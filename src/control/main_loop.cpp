@@ -8,6 +8,7 @@
 #include "control/screen_layout.h"
 #include "control/settings_file.h"
 #include "drawing/title_screens.h"
+#include "platform/exit_status.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 
@@ -76,7 +77,7 @@ int run_program(const std::optional<analysis::BeamProblem>& given) {
   while (run_loop_pass(state) == PassEnd::beam_change) {
   }
   exit_program();
-  return 0;
+  return platform::status_code(platform::ExitStatus::done);
 }
 
 }  // namespace control

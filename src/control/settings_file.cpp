@@ -8,6 +8,7 @@
 
 #include "analysis/beam_grid.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/file_reader.h"
 #include "platform/program_paths.h"
 #include "platform/screen.h"
@@ -185,7 +186,7 @@ constexpr std::size_t settings_bytes_read = 1 << 20;
   platform::set_video_mode(platform::startup_mode);
   if (goodbye) platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
   platform::write_console_line(platform::ConsoleStream::error, "vergo: " + cause);
-  platform::end_program(1);
+  platform::end_program(platform::status_code(platform::ExitStatus::failed));
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 // `vergo variants`: reads the options, makes the set's problems and their
 // answers once, then draws every picture once on the headless screen,
-// handing it to its PNG file and to the document, and renames the finished
-// files into place together.
+// handing it to its PNG file and to the document, and publishes the
+// finished set in the folder as one unit (platform/set_folder.h).
 #include "control/variants_command.h"
 
 #include "analysis/problem_check.h"
-#include "control/output_set.h"
 #include "control/settings_file.h"
 #include "control/variant_answers.h"
 #include "control/variant_pictures.h"
@@ -14,17 +13,16 @@
 #include "control/variants_pdf.h"
 #include "control/variants_request.h"
 #include "platform/console.h"
-#include "platform/file_writer.h"
+#include "platform/exit_status.h"
 #include "platform/screen.h"
 #include "platform/screenshot.h"
 #include "platform/session.h"
+#include "platform/set_folder.h"
 
 namespace control {
 namespace {
 
-constexpr int status_done = 0;
-constexpr int status_failed = 1;
-constexpr int status_malformed = 2;
+using platform::ExitStatus;
 
 constexpr const char* usage =
     "usage: vergo variants --count N --seed S [--type 1|2|mixed] --out DIR [--lang ru|en]\n"
@@ -38,21 +36,38 @@ constexpr const char* usage =
     "The same N, S and type give the same files; variant K is the same whatever N.\n"
     "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
     "cards' language (default ru). The grid comes from vergo_8.set.\n"
+    "The set replaces the one DIR held as a whole: the names are links into the\n"
+    "hidden folder DIR/.vergo-set (see man vergo).\n"
     "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option\n"
-    "or DIR missing or not writable.\n";
+    "or DIR missing or not writable, 5 standard output not written, 6 another\n"
+    "run is writing into DIR.\n";
 
-int fail(int status, const std::string& message) {
+int fail(ExitStatus status, const std::string& message) {
   platform::write_console_line(platform::ConsoleStream::error, "vergo variants: " + message);
-  return status;
+  return platform::status_code(status);
 }
 
-bool write_picture(OutputSet& out, const std::string& name, std::string& error) {
-  return platform::write_screenshot(add_output(out, name), error);
+// The names the set shows in its folder, its files' names in the set folder.
+std::vector<std::string> set_names(int count) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= count; ++k) {
+    names.push_back("task-" + std::to_string(k) + ".png");
+    names.push_back("answer-" + std::to_string(k) + ".png");
+  }
+  for (const char* name : {"answers.json", "answers.csv", "variants.pdf"}) names.push_back(name);
+  return names;
+}
+
+bool write_picture(platform::SetFolder& out, const std::string& name, std::string& error) {
+  std::string bytes;
+  if (platform::encode_screenshot(bytes, error)) return platform::write_set_file(out, name, bytes, error);
+  error = out.path + "/" + name + ": " + error;
+  return false;
 }
 
 // Both pictures of every variant, each added to the document as it is drawn.
 bool write_pictures(const VariantsRequest& r, const DisplaySettings& settings,
-                    const std::vector<VariantAnswer>& answers, OutputSet& out, VariantsPdf& pdf,
+                    const std::vector<VariantAnswer>& answers, platform::SetFolder& out, VariantsPdf& pdf,
                     std::string& error) {
   for (const VariantAnswer& a : answers) {
     draw_task_picture(a.result.problem, a.number, r.language, settings);
@@ -69,23 +84,44 @@ bool write_pictures(const VariantsRequest& r, const DisplaySettings& settings,
 }
 
 bool write_outputs(const VariantsRequest& r, const DisplaySettings& settings,
-                   const std::vector<VariantAnswer>& answers, OutputSet& out,
+                   const std::vector<VariantAnswer>& answers, platform::SetFolder& out,
                    std::string& error) {
   platform::start_headless_session();
   platform::set_video_mode(platform::graphics_mode);
   VariantsPdf pdf;
-  if (!open_variants_pdf(pdf, add_output(out, "variants.pdf"), r.set, r.count, r.language, error))
+  platform::NewFile file;
+  if (!platform::begin_set_file(out, file, "variants.pdf", error) ||
+      !open_variants_pdf(pdf, file, r.set, r.count, r.language, error))
     return false;
   std::string pdf_error;
   const bool pictures = write_pictures(r, settings, answers, out, pdf, error);
   if (!close_variants_pdf(pdf, pdf_error) && pictures) {
-    error = "variants.pdf: " + pdf_error;
+    error = pdf_error;
     return false;
   }
   return pictures &&
-         platform::write_file(add_output(out, "answers.json"), answers_json(r.set, answers),
-                              error) &&
-         platform::write_file(add_output(out, "answers.csv"), answers_csv(answers), error);
+         platform::write_set_file(out, "answers.json", answers_json(r.set, answers), error) &&
+         platform::write_set_file(out, "answers.csv", answers_csv(answers), error);
+}
+
+// Everything between taking the folder's lock and giving it back.
+int write_set(const VariantsRequest& r, const DisplaySettings& settings,
+              const std::vector<VariantAnswer>& answers) {
+  platform::SetFolder out;
+  std::string error;
+  switch (platform::lock_set_folder(out, r.folder, error)) {
+    case platform::LockResult::busy: return fail(ExitStatus::folder_busy, error);
+    case platform::LockResult::failed: return fail(ExitStatus::failed, error);
+    case platform::LockResult::locked: break;
+  }
+  const std::vector<std::string> names = set_names(r.count);
+  const bool written = platform::names_free(out, names, error) &&
+                       platform::begin_stage(out, error) &&
+                       write_outputs(r, settings, answers, out, error) &&
+                       platform::publish_set(out, names, error);
+  if (!written) platform::discard_stage(out);
+  platform::unlock_set_folder(out);
+  return written ? platform::status_code(ExitStatus::done) : fail(ExitStatus::failed, error);
 }
 
 }  // namespace
@@ -93,35 +129,30 @@ bool write_outputs(const VariantsRequest& r, const DisplaySettings& settings,
 int run_variants_command(const std::vector<std::string>& args) {
   VariantsRequest request;
   std::string error;
-  if (!parse_variants_options(args, request, error)) return fail(status_malformed, error);
+  if (!parse_variants_options(args, request, error)) return fail(ExitStatus::bad_command_line, error);
   if (request.help) {
     platform::write_console(platform::ConsoleStream::output, usage);
-    return status_done;
+    return platform::status_code(ExitStatus::done);
   }
   if (!platform::check_output_folder(request.folder, error))
-    return fail(status_malformed, "--out " + error);
+    return fail(ExitStatus::bad_command_line, "--out " + error);
   DisplaySettings settings;
   if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
       SettingsLookup::read)
-    return fail(status_failed, error);
+    return fail(ExitStatus::failed, error);
   const std::vector<analysis::BeamProblem> problems =
       analysis::problem_variants(request.set, request.count);
   for (const analysis::BeamProblem& p : problems) {
     if (analysis::check_problem(p, settings.grid_intervals) != analysis::ProblemRule::none)
-      return fail(status_failed, "the settings' grid refuses the variants' problems");
+      return fail(ExitStatus::failed, "the settings' grid refuses the variants' problems");
   }
   const std::vector<VariantAnswer> answers = answer_variants(problems, settings.grid_intervals);
-  OutputSet out{request.folder, {}};
-  if (!write_outputs(request, settings, answers, out, error)) {
-    discard_outputs(out);
-    return fail(status_failed, error);
-  }
-  if (!commit_outputs(out, error)) return fail(status_failed, error);
+  if (const int status = write_set(request, settings, answers); status != 0) return status;
   const char* noun = request.count == 1 ? " variant" : " variants";
   platform::write_console_line(platform::ConsoleStream::output,
                                "vergo variants: " + std::to_string(request.count) + noun +
                                    " written to " + request.folder);
-  return status_done;
+  return platform::status_code(ExitStatus::done);
 }
 
 }  // namespace control

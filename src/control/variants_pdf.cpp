@@ -141,13 +141,13 @@ int variants_pdf_pages(int count) {
   return 2 * ((count + cards_per_page - 1) / cards_per_page);
 }
 
-bool open_variants_pdf(VariantsPdf& pdf, const std::string& path, const analysis::VariantSet& set,
+bool open_variants_pdf(VariantsPdf& pdf, platform::NewFile& file, const analysis::VariantSet& set,
                        int count, analysis::Language language, std::string& error) {
   pdf = VariantsPdf{};
   pdf.set = set;
   pdf.count = count;
   pdf.language = language;
-  return platform::open_pdf(pdf.document, path, page_width, page_height,
+  return platform::open_pdf(pdf.document, file, page_width, page_height,
                             page_heading(false, set, language), error);
 }
 

@@ -28,8 +28,9 @@ constexpr int cards_per_page = 4;
 // Pages a set of count variants takes: its tasks, then its key.
 int variants_pdf_pages(int count);
 
-// Opens the document at path for a set of count variants.
-bool open_variants_pdf(VariantsPdf& pdf, const std::string& path, const analysis::VariantSet& set,
+// Opens the document, written into file (begun by the caller, taken over
+// here), for a set of count variants.
+bool open_variants_pdf(VariantsPdf& pdf, platform::NewFile& file, const analysis::VariantSet& set,
                        int count, analysis::Language language, std::string& error);
 // The variant's task card: number, the screen (a task picture), the
 // question and the problem in words.

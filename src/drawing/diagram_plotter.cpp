@@ -9,6 +9,7 @@
 
 #include "platform/console.h"
 #include "platform/font_registry.h"
+#include "platform/exit_status.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -25,7 +26,6 @@ constexpr std::string_view label_font = "t'tms rmn'h8w6b";
 constexpr size_t font_options_width = 20;
 constexpr int title_dx = -35, title_dy = -10;
 constexpr int label_char_width = 5;  // per character, for right-aligned labels
-constexpr int exit_no_fonts = 1;
 
 // The files the last registration matched but could not use,
 // so that the stop line does not say "none found" of a broken one.
@@ -47,7 +47,7 @@ void register_fonts_or_stop() {
                                "vergo: no font file found: neither " +
                                    std::string(local_font_pattern) + " in the current directory" +
                                    invalid_here + " nor " + fallback + invalid_font_files());
-  platform::end_program(exit_no_fonts);
+  platform::end_program(platform::status_code(platform::ExitStatus::failed));
 }
 
 void select_padded_font(std::string_view options) {

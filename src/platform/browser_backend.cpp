@@ -15,6 +15,7 @@
 #include "platform/backend.h"
 #include "platform/browser_keys.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/key_script.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr double blink_ms = 265;    // as the window's cursor
 constexpr double no_timeout = -1;
-constexpr int status_no_keyboard = 3;  // as a used-up key script
 
 struct Page {
   bool shown = false;  // between display_open and display_close
@@ -190,7 +190,7 @@ void display_present() {
 KeyCode display_wait_key() {
   if (!the_page.shown) {
     write_console_line(ConsoleStream::error, "vergo: no keyboard outside the graphics mode");
-    end_program(status_no_keyboard);
+    end_program(status_code(ExitStatus::script_ended));  // no keyboard, as a used-up script
   }
   display_present();
   for (;;) {

@@ -5,6 +5,11 @@
 
 namespace platform {
 
+bool encode_screenshot(std::string&, std::string& error) {
+  error = "only the native program writes screenshots";
+  return false;
+}
+
 bool write_screenshot(const std::string& path, std::string& error) {
   error = path + ": cannot write the screenshot: only the native program writes screenshots";
   return false;

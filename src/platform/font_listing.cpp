@@ -4,6 +4,7 @@
 #include "platform/font_listing.h"
 
 #include "platform/console.h"
+#include "platform/exit_status.h"
 
 #include <cstdio>
 
@@ -48,9 +49,9 @@ int run_list_fonts_command(const std::string& pattern) {
   for (const RegisteredFont& font : fonts) print_font(font);
   if (fonts.empty()) {
     write_console_line(ConsoleStream::error, "vergo: no fonts found by the pattern " + used);
-    return 1;
+    return status_code(ExitStatus::failed);
   }
-  return 0;
+  return status_code(ExitStatus::done);
 }
 
 }  // namespace platform

@@ -8,17 +8,23 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/plus_sign.h"
 #include "platform/screen_memory.h"
+#include "platform/session.h"
 #include "platform/session_state.h"
 
 namespace platform {
 
 namespace {
 
+// A picture the script asked for and did not get ends the run with a status
+// of its own: a script that records its steps must not go on as if it had.
 void write_shot(const std::string& path) {
   std::string error;
-  if (!write_screenshot(path, error)) write_console_line(ConsoleStream::error, "vergo: " + error);
+  if (write_screenshot(path, error)) return;
+  write_console_line(ConsoleStream::error, "vergo: " + error);
+  end_program(status_code(ExitStatus::screenshot_failed));
 }
 
 // The script is used up: the final screenshot is written once, then the

@@ -25,13 +25,21 @@ int bold_flag(PdfFont font) { return font == PdfFont::bold ? 1 : 0; }
 
 }  // namespace
 
-bool open_pdf(PdfDocument& document, const std::string& path, double page_width,
-              double page_height, std::string_view title, std::string& error) {
-  if (!load_module(error)) return false;
+bool open_pdf(PdfDocument& document, NewFile& file, double page_width, double page_height,
+              std::string_view title, std::string& error) {
+  document.file = std::move(file);
+  file = NewFile{};
+  if (!load_module(error)) {
+    abandon_file(document.file);
+    return false;
+  }
   char cause[256] = {};
-  document.module_document = the_api->open(path.c_str(), page_width, page_height,
+  document.module_document = the_api->open(document.file.descriptor, page_width, page_height,
                                              std::string(title).c_str(), cause, sizeof cause);
-  if (!document.module_document) error = path + ": " + cause;
+  if (!document.module_document) {
+    error = document.file.shown_path + ": " + cause;
+    abandon_file(document.file);
+  }
   return document.module_document != nullptr;
 }
 
@@ -68,8 +76,10 @@ bool close_pdf(PdfDocument& document, std::string& error) {
   char cause[256] = {};
   const bool closed = the_api->close(document.module_document, cause, sizeof cause);
   document.module_document = nullptr;
-  if (!closed) error = cause;
-  return closed;
+  if (closed) return commit_file(document.file, error);
+  error = document.file.shown_path + ": " + cause;
+  abandon_file(document.file);
+  return false;
 }
 
 }  // namespace platform

@@ -8,10 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_writer.h"
+
 namespace platform {
 
 struct PdfDocument {
   void* module_document = nullptr;  // null: not open
+  NewFile file;                     // the document is written into it
 };
 
 struct PdfBox {
@@ -20,11 +23,13 @@ struct PdfBox {
 
 enum class PdfFont { regular, bold };
 
-// Creates the file at path; its metadata holds the title and a fixed date,
-// so the same pages give the same bytes. False with the cause in `error`
-// (the file, or the module that could not be loaded).
-bool open_pdf(PdfDocument& document, const std::string& path, double page_width,
-              double page_height, std::string_view title, std::string& error);
+// Starts the document in the file the caller began, which the document
+// takes over (it is abandoned when the document cannot be opened). Its
+// metadata holds the title and a fixed date, so the same pages give the same
+// bytes. False with the cause in `error` (the module that could not be
+// loaded, or Cairo's refusal).
+bool open_pdf(PdfDocument& document, NewFile& file, double page_width, double page_height,
+              std::string_view title, std::string& error);
 
 // The screen's pixel rows first_y ... last_y, every column, stretched over
 // the box with each pixel a sharp rectangle.
@@ -39,8 +44,9 @@ void draw_frame(PdfDocument& document, const PdfBox& box, double line_width);
 
 // Ends the page; the next drawing goes on a new one.
 void end_page(PdfDocument& document);
-// Writes the rest of the file and closes it (a page begun and not ended is
-// the last one). False with the cause when anything could not be written.
+// Writes the rest of the document and commits its file (a page begun and
+// not ended is the last one). False with "FILE: cause" when anything could
+// not be written; the file is then removed.
 bool close_pdf(PdfDocument& document, std::string& error);
 
 }  // namespace platform

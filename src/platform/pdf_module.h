@@ -18,8 +18,9 @@ constexpr const char* pdf_module_file = "vergo-pdf.so";
 // the module's own record, handed back to every call.
 struct PdfApi {
   uint32_t size = sizeof(PdfApi);  // a record of another build differs
-  // Null with the cause in error when the file cannot be made.
-  void* (*open)(const char* path, double page_width, double page_height, const char* title,
+  // Null with the cause in error when no document can be made. The document
+  // is written to the open file descriptor, which the caller closes.
+  void* (*open)(int descriptor, double page_width, double page_height, const char* title,
                 char* error, size_t error_size);
   // width x height pixels, 0x00RRGGBB row by row, stretched over the box unsmoothed.
   void (*image)(void* document, const uint32_t* pixels, int width, int height,
@@ -29,7 +30,7 @@ struct PdfApi {
   double (*text_width)(void* document, double size, int bold, const char* utf8);
   void (*frame)(void* document, const PdfBox* box, double line_width);
   void (*end_page)(void* document);
-  // Writes the rest, closes the file and frees the document; false with the cause.
+  // Writes the rest and frees the document; false with the cause.
   bool (*close)(void* document, char* error, size_t error_size);
 };
 

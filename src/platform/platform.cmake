@@ -7,9 +7,9 @@
 # the page. Each build leaves the other's files out.
 set(platform_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform)
 if(EMSCRIPTEN)
-  set(other_builds_files window_loader.cpp icon_file.cpp screenshot.cpp)
+  set(other_builds_files window_loader.cpp icon_file.cpp screenshot.cpp name_exchange.cpp)
 else()
-  set(other_builds_files browser_backend.cpp browser_screenshot.cpp)
+  set(other_builds_files browser_backend.cpp browser_screenshot.cpp browser_name_exchange.cpp)
 endif()
 list(TRANSFORM other_builds_files PREPEND ${platform_dir}/)
 set_source_files_properties(${other_builds_files} PROPERTIES HEADER_FILE_ONLY ON)

@@ -2,16 +2,12 @@
 // 16-entry palette, so every pixel value is the colour index it holds.
 // Written for speed at a small cost in size, since scripted sessions take
 // one at every step: four bits a pixel, no row filters, zlib's fast level.
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <csetjmp>
-#include <cstdio>
-#include <cstring>
 
+#include "platform/file_writer.h"
 #include "platform/screen.h"
 #include "platform/screenshot.h"
 
@@ -47,9 +43,18 @@ void pack_row(const uint8_t* pixels, png_byte* packed) {
   }
 }
 
+// libpng hands over the encoded bytes; they are kept in memory and written
+// as one file once the picture is complete.
+void append_bytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));
+  bytes->append(reinterpret_cast<const char*>(data), length);
+}
+
+void no_flush(png_structp) {}
+
 // Everything that libpng may jump out of lives here, with no C++ objects of
 // its own that would need destroying.
-bool encode(std::FILE* file, const ScreenState& s, std::string& message) {
+bool encode(std::string& bytes, const ScreenState& s, std::string& message) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, on_png_error,
                                             on_png_warning);
   if (!png) return false;
@@ -64,7 +69,7 @@ bool encode(std::FILE* file, const ScreenState& s, std::string& message) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &bytes, append_bytes, no_flush);
   png_set_IHDR(png, info, screen_width, screen_height, bit_depth, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, palette_size);
@@ -83,46 +88,26 @@ bool encode(std::FILE* file, const ScreenState& s, std::string& message) {
   return true;
 }
 
-// Opens the file for writing without first cutting it to nothing: ext4
-// starts writing a file that was cut to nothing back to the disk as soon as
-// it is closed, and scripts that take the same screenshots again at every
-// run would wait for that each time. cut_to_written ends the file instead.
-std::FILE* open_to_overwrite(const std::string& path) {
-  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor < 0) return nullptr;
-  std::FILE* file = ::fdopen(descriptor, "wb");
-  if (!file) ::close(descriptor);
-  return file;
-}
-
-// Ends a regular file after the bytes just written, so that nothing of a
-// longer picture that was there before remains; pipes and devices have no end.
-bool cut_to_written(std::FILE* file) {
-  if (std::fflush(file) != 0) return false;
-  struct stat status {};
-  if (::fstat(::fileno(file), &status) != 0) return false;
-  if (!S_ISREG(status.st_mode)) return true;
-  const off_t length = ::ftello(file);
-  return length >= 0 && ::ftruncate(::fileno(file), length) == 0;
-}
-
 }  // namespace
 
+bool encode_screenshot(std::string& bytes, std::string& error) {
+  error = "out of memory";
+  return encode(bytes, screen(), error);
+}
+
 bool write_screenshot(const std::string& path, std::string& error) {
-  std::FILE* file = open_to_overwrite(path);
-  if (!file) {
-    error = path + ": cannot write the screenshot: " + std::strerror(errno);
+  const std::string what = path + ": cannot write the screenshot: ";
+  std::string bytes, message;
+  if (!encode_screenshot(bytes, message)) {
+    error = what + message;
     return false;
   }
-  std::string message = "out of memory";
-  const bool encoded = encode(file, screen(), message);
-  const bool cut = encoded && cut_to_written(file);
-  const bool closed = std::fclose(file) == 0;
-  if (!encoded || !cut || !closed) {
-    error = path + ": cannot write the screenshot: " + (encoded ? "write failed" : message);
-    return false;
-  }
-  return true;
+  // A new file renamed over the old one: a full disk or a kill leaves the
+  // old picture whole. Not synced: scripts take one at every step, and the
+  // sync would take longer than the session.
+  if (write_file(path, bytes, error, Durability::renamed)) return true;
+  error = what + error.substr(std::min(error.size(), path.size() + 2));
+  return false;
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/backend.h"
+#include "platform/console.h"
 #include "platform/program_paths.h"
 #include "platform/screen_memory.h"
 #include "platform/session_state.h"
@@ -59,9 +60,8 @@ void set_video_mode(int16_t mode) {
 
 void end_program(int status) {
   set_video_mode(startup_mode);
-  std::fflush(stdout);
   std::fflush(stderr);
-  std::exit(status);
+  std::exit(finish_output(status));
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/icon_file.h"
 #include "platform/module_loader.h"
 #include "platform/screen.h"
@@ -14,8 +15,6 @@
 namespace platform {
 namespace {
 
-constexpr int status_no_display = 1;
-constexpr int status_no_keyboard = 3;  // as a used-up key script
 
 Module the_module;
 const WindowApi* the_api = nullptr;  // the open module's entry points
@@ -25,7 +24,7 @@ bool window_shown = false;
 [[noreturn]] void no_window(const std::string& cause) {
   write_console_line(ConsoleStream::error, "vergo: cannot open a window: " + cause +
                                                "; use --headless to run without a display");
-  end_program(status_no_display);
+  end_program(status_code(ExitStatus::failed));  // no display
 }
 
 // Loads the module once; ends the program when it is missing or broken.
@@ -75,10 +74,10 @@ KeyCode display_wait_key() {
   if (!window_shown) {
     // Keys asked for outside the graphics mode: nothing can deliver one.
     write_console_line(ConsoleStream::error, "vergo: no keyboard outside the graphics mode");
-    end_program(status_no_keyboard);
+    end_program(status_code(ExitStatus::script_ended));  // no keyboard, as a used-up script
   }
   const int32_t key = the_api->wait_key(&current_view());
-  if (key == window_closed) end_program(0);  // closing the window is the menu's exit
+  if (key == window_closed) end_program(status_code(ExitStatus::done));  // closing the window is the menu's exit
   return static_cast<KeyCode>(key);
 }
 

@@ -300,63 +300,59 @@ Outcome run_vergo_in(const std::string& env, const std::string& args) {
   return o;
 }
 
-Outcome run_vergo(const std::string& args) { return run_vergo_in("", args); }
+// What a run must print: a text found in its output, or for JSON a value
+// "/json/pointer=value" (the value as JSON) in the object it prints.
+bool prints(const Outcome& outcome, const std::string& text) {
+  if (text.empty() || text[0] != '/') return outcome.out.find(text) != std::string::npos;
+  const std::size_t equals = text.find('=');
+  const nlohmann::json printed = nlohmann::json::parse(outcome.out, nullptr, false);
+  const nlohmann::json::json_pointer pointer(text.substr(0, equals));
+  return !printed.is_discarded() && printed.contains(pointer) &&
+         printed[pointer] == nlohmann::json::parse(text.substr(equals + 1));
+}
 
 TEST(AnalyzeProgram, StatusesAndOutputs) {
-  const Outcome text = run_vergo("--type 2 --grid 600 --labels");
-  EXPECT_EQ(text.status, 0) << text.out;
-  EXPECT_NE(text.out.find("    501        5.01  -23.3\n"), std::string::npos) << text.out;
-
-  const Outcome help = run_vergo("--help");
-  EXPECT_EQ(help.status, 0);
-  for (const char* part : {"kN·m", "counter-clockwise", "sagging", "--labels", "--points",
-                           "--steps", "--lang ru|en", "--json", "decimal comma"})
-    EXPECT_NE(help.out.find(part), std::string::npos) << part;
-
-  // The worked solution in the locale's language unless --lang says otherwise.
-  const Outcome russian = run_vergo_in("LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8", "--grid 60 --steps");
-  EXPECT_EQ(russian.status, 0);
-  EXPECT_NE(russian.out.find("РЕШЕНИЕ"), std::string::npos) << russian.out;
-  const Outcome english =
-      run_vergo_in("LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8", "--grid 60 --steps --lang en");
-  EXPECT_NE(english.out.find("WORKED SOLUTION"), std::string::npos) << english.out;
-  const Outcome c_locale = run_vergo_in("LC_ALL=C LANG=ru_RU.UTF-8", "--grid 60 --steps --json");
-  ASSERT_EQ(c_locale.status, 0) << c_locale.out;
-  EXPECT_EQ(nlohmann::json::parse(c_locale.out)["steps"][0], "WORKED SOLUTION");
-
-  const Outcome comma = run_vergo("--grid 60 --type 2 --length 6,5 --force 20@5,5 --json");
-  ASSERT_EQ(comma.status, 0) << comma.out;
-  EXPECT_EQ(nlohmann::json::parse(comma.out)["problem"]["force"]["x_m"], 5.5);
-
-  const Outcome unplaced = run_vergo("--grid 60 --force 20");
-  EXPECT_EQ(unplaced.status, 2);
-  EXPECT_EQ(unplaced.out,
-            "vergo analyze: option --force: '20' has no place; write --force P@X (P kN at X m), "
-            "e.g. --force 20@5\n");
-
-  const Outcome json = run_vergo("--json --type 2 --grid 600 --points");
-  ASSERT_EQ(json.status, 0) << json.out;
-  EXPECT_EQ(nlohmann::json::parse(json.out)["points"].size(), 601u);
-
-  // The settings file beside the program gives N when --grid is not given.
-  const Outcome from_settings = run_vergo("--json");
-  ASSERT_EQ(from_settings.status, 0) << from_settings.out;
-  EXPECT_GE(nlohmann::json::parse(from_settings.out)["grid_intervals"].get<int>(), 1);
-
-  const Outcome refused = run_vergo("--grid 60 --force 20@7");
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.out,
-            "vergo analyze: problem refused: the force's point 7 m lies outside the beam "
-            "(0 ... 6 m)\n");
-
-  // Numbers beyond the 32-bit range would print "inf" (JSON: null) as if all were well.
-  const Outcome overflow = run_vergo("--grid 60 --length 3e38 --load 32767@0..3e38 --json");
-  EXPECT_EQ(overflow.status, 1) << overflow.out;
-  EXPECT_NE(overflow.out.find("overflow the 32-bit real range"), std::string::npos) << overflow.out;
-
-  const Outcome malformed = run_vergo("--grid 60 --type 0");
-  EXPECT_EQ(malformed.status, 2);
-  EXPECT_NE(malformed.out.find("option --type: '0' is not"), std::string::npos) << malformed.out;
+  constexpr const char* russian = "LC_ALL= LC_MESSAGES= LANG=ru_RU.UTF-8";
+  const struct {
+    const char* environment;
+    const char* arguments;
+    int status;
+    const char* text;
+  } cases[] = {
+      {"", "--type 2 --grid 600 --labels", 0, "    501        5.01  -23.3\n"},
+      {"", "--help", 0, "kN·m"},
+      {"", "--help", 0, "counter-clockwise"},
+      {"", "--help", 0, "sagging"},
+      {"", "--help", 0, "--labels"},
+      {"", "--help", 0, "--points"},
+      {"", "--help", 0, "--steps"},
+      {"", "--help", 0, "--lang ru|en"},
+      {"", "--help", 0, "--json"},
+      {"", "--help", 0, "decimal comma"},
+      {"", "--help", 0, "5 standard output not written"},
+      // The worked solution in the locale's language unless --lang says otherwise.
+      {russian, "--grid 60 --steps", 0, "РЕШЕНИЕ"},
+      {russian, "--grid 60 --steps --lang en", 0, "WORKED SOLUTION"},
+      {"LC_ALL=C LANG=ru_RU.UTF-8", "--grid 60 --steps --json", 0, "/steps/0=\"WORKED SOLUTION\""},
+      {"", "--grid 60 --type 2 --length 6,5 --force 20@5,5 --json", 0, "/problem/force/x_m=5.5"},
+      {"", "--grid 60 --force 20", 2,
+       "vergo analyze: option --force: '20' has no place; write --force P@X (P kN at X m), "
+       "e.g. --force 20@5\n"},
+      {"", "--json --type 2 --grid 600 --points", 0, "/points/600/x_m=6.0"},
+      // The settings file beside the program gives N when --grid is not given.
+      {"", "--json", 0, "/grid_intervals=240"},
+      {"", "--grid 60 --force 20@7", 1,
+       "vergo analyze: problem refused: the force's point 7 m lies outside the beam (0 ... 6 m)\n"},
+      // Numbers beyond the 32-bit range would print "inf" (JSON: null) as if all were well.
+      {"", "--grid 60 --length 3e38 --load 32767@0..3e38 --json", 1,
+       "overflow the 32-bit real range"},
+      {"", "--grid 60 --type 0", 2, "option --type: '0' is not"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = run_vergo_in(c.environment, c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << c.arguments << "\n" << outcome.out;
+    EXPECT_TRUE(prints(outcome, c.text)) << c.arguments << ": no " << c.text << " in\n" << outcome.out;
+  }
 }
 
 }  // namespace

@@ -76,13 +76,15 @@ class VariantsRun : public testing::Test {
 probe::ScratchDirectory* VariantsRun::dir_ = nullptr;
 
 TEST_F(VariantsRun, WritesEveryFileOnceWithTheSameBytesOnEveryRun) {
-  std::set<std::string> expected = {"answers.json", "answers.csv", "variants.pdf"};
+  std::set<std::string> expected = {"answers.json", "answers.csv", "variants.pdf", ".vergo-set"};
   for (int k = 1; k <= count; ++k) {
     expected.insert("task-" + std::to_string(k) + ".png");
     expected.insert("answer-" + std::to_string(k) + ".png");
   }
   EXPECT_EQ(names_in(path("a")), expected);  // no temporary file left either
+  expected.erase(".vergo-set");
   for (const std::string& name : expected) {
+    EXPECT_EQ(fs::read_symlink(path("a") / name), ".vergo-set/" + name);
     const std::vector<uint8_t> bytes = probe::read_bytes(path("a") / name);
     EXPECT_FALSE(bytes.empty()) << name;
     EXPECT_EQ(bytes, probe::read_bytes(path("b") / name)) << name;

@@ -5,7 +5,11 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/pdf_module.h"
@@ -20,7 +24,27 @@ constexpr const char* creator = "vergo";
 struct Document {
   cairo_surface_t* surface = nullptr;
   cairo_t* context = nullptr;
+  int descriptor = -1;  // the caller's file: written, never closed here
+  int write_error = 0;  // errno of the first write that failed
 };
+
+// Cairo's stream: every byte goes to the caller's file; the first failure
+// is kept so the caller can say why ("No space left on device"), where
+// Cairo itself only knows "error while writing to output stream".
+cairo_status_t write_to_file(void* closure, const unsigned char* data, unsigned int length) {
+  auto* d = static_cast<Document*>(closure);
+  while (length > 0 && d->write_error == 0) {
+    const ssize_t written = write(d->descriptor, data, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      d->write_error = written < 0 ? errno : ENOSPC;
+      break;
+    }
+    data += written;
+    length -= static_cast<unsigned int>(written);
+  }
+  return d->write_error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
 
 cairo_t* context(void* document) { return static_cast<Document*>(document)->context; }
 
@@ -34,19 +58,25 @@ void copy_error(const std::string& text, char* error, size_t error_size) {
   if (error_size > 0) std::snprintf(error, error_size, "%s", text.c_str());
 }
 
-void* open_document(const char* path, double page_width, double page_height, const char* title,
+void* open_document(int descriptor, double page_width, double page_height, const char* title,
                      char* error, size_t error_size) {
-  cairo_surface_t* surface = cairo_pdf_surface_create(path, page_width, page_height);
+  auto* d = new Document;
+  d->descriptor = descriptor;
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(write_to_file, d, page_width, page_height);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     copy_error(cairo_status_to_string(cairo_surface_status(surface)), error, error_size);
     cairo_surface_destroy(surface);
+    delete d;
     return nullptr;
   }
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, creator);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, fixed_date);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, fixed_date);
-  return new Document{surface, cairo_create(surface)};
+  d->surface = surface;
+  d->context = cairo_create(surface);
+  return d;
 }
 
 void place_image(void* document, const uint32_t* pixels, int width, int height,
@@ -106,11 +136,16 @@ bool close_document(void* document, char* error, size_t error_size) {
   cairo_surface_finish(d->surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(d->surface);
   cairo_surface_destroy(d->surface);
+  const int write_error = d->write_error;
   delete d;
   // Cairo and fontconfig keep their font caches for the life of the process;
   // a document is all this module draws, so they go with it.
   cairo_debug_reset_static_data();
   FcFini();
+  if (write_error != 0) {
+    copy_error(std::strerror(write_error), error, error_size);
+    return false;
+  }
   if (status != CAIRO_STATUS_SUCCESS) {
     copy_error(cairo_status_to_string(status), error, error_size);
     return false;
