@@ -25,7 +25,7 @@ control::ProgramState prepared_state() {
   bytes << file.rdbuf();
   std::string error;
   control::read_settings(bytes.str(), state.settings, error);
-  control::init_parameter_fields(state.fields);
+  control::init_parameter_fields(state.fields, *state.settings.texts);
   control::format_default_values(state.fields);
   return state;
 }

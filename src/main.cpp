@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/exact_text.h"
 #include "control/analyze_command.h"
 #include "control/main_loop.h"
 #include "control/variant_options.h"
@@ -22,7 +23,7 @@ constexpr const char* version_text = "vergo " VERGO_VERSION "\n";  // CMake's pr
 
 constexpr const char* help_text =
     "usage: vergo [--headless] [--keys SCRIPT] [--screenshot FILE] [--fullscreen]\n"
-    "             [--variant K --seed S [--type 1|2|mixed]]\n"
+    "             [--lang ru|en] [--variant K --seed S [--type 1|2|mixed]]\n"
     "       vergo analyze [OPTIONS]       analyse one problem, no window (see vergo analyze --help)\n"
     "       vergo variants [OPTIONS]      numbered problems for a class: task cards, answer key\n"
     "                                     (see vergo variants --help)\n"
@@ -37,6 +38,7 @@ constexpr const char* help_text =
     "                     program next asks for a key)\n"
     "  --screenshot FILE  PNG of the screen when the key script is used up\n"
     "  --fullscreen       start full-screen (F11 toggles)\n"
+    "  --lang ru|en       the screens in Russian (the default) or in English\n"
     "  --variant K --seed S [--type 1|2|mixed]\n"
     "                     start with variant K (1 ... 500) of the set vergo variants\n"
     "                     makes: its numbers in the parameter list, its beam type\n"
@@ -67,10 +69,10 @@ int refuse(const std::string& message) {
   return status_code(ExitStatus::bad_command_line);
 }
 
-// Reads the session options and a variant to start with; -1 to go on,
-// otherwise the exit status.
+// Reads the session options, the screens' language and a variant to start
+// with; -1 to go on, otherwise the exit status.
 int parse_options(const std::vector<std::string>& args, platform::SessionOptions& options,
-                  control::VariantPick& variant) {
+                  analysis::Language& language, control::VariantPick& variant) {
   for (size_t at = 0; at < args.size(); ++at) {
     const std::string& arg = args[at];
     std::string value, error;
@@ -88,6 +90,10 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
     } else if (option_value(args, at, "--keys", value, missing)) {
       if (missing) return refuse("--keys needs a script");
       if (!platform::parse_key_script(value, options.keys, error)) return refuse(error);
+    } else if (option_value(args, at, "--lang", value, missing)) {
+      if (missing || (value != "ru" && value != "en"))
+        return refuse("--lang takes ru (Russian) or en (English)");
+      language = value == "en" ? analysis::Language::english : analysis::Language::russian;
     } else if (option_value(args, at, "--screenshot", value, missing)) {
       if (missing || value.empty()) return refuse("--screenshot needs a file name");
       options.screenshot = value;
@@ -106,7 +112,7 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
 
 // The commands that run without a session; -1 for a session.
 int run_command(const std::vector<std::string>& args, platform::SessionOptions& options,
-                control::VariantPick& variant) {
+                analysis::Language& language, control::VariantPick& variant) {
   if (!args.empty() && args[0] == "analyze") {
     return control::run_analyze_command({args.begin() + 1, args.end()});
   }
@@ -117,7 +123,7 @@ int run_command(const std::vector<std::string>& args, platform::SessionOptions& 
     if (args.size() > 2) return refuse("--list-fonts takes one pattern at most");
     return platform::run_list_fonts_command(args.size() == 2 ? args[1] : "");
   }
-  return parse_options(args, options, variant);
+  return parse_options(args, options, language, variant);
 }
 
 }  // namespace
@@ -126,13 +132,15 @@ int main(int argc, char** argv) {
   platform::guard_standard_streams();
   const std::vector<std::string> args(argv + 1, argv + argc);
   platform::SessionOptions options;
+  analysis::Language language = analysis::Language::russian;
   control::VariantPick variant;
-  if (const int status = run_command(args, options, variant); status >= 0)
+  if (const int status = run_command(args, options, language, variant); status >= 0)
     return platform::finish_output(status);
   platform::start_session(options);
   // Ends through end_program, as every other end of a session does: in the
   // browser build the key waits suspend and resume main, and what it
   // returns would reach no one.
-  if (variant.number != 0) platform::end_program(control::run_program(control::picked_problem(variant)));
-  platform::end_program(control::run_program());
+  if (variant.number != 0)
+    platform::end_program(control::run_program(language, control::picked_problem(variant)));
+  platform::end_program(control::run_program(language));
 }

@@ -1,8 +1,10 @@
 // The display settings: the 32 values of the settings file, as the reader
-// fills them and the screens use them.
+// fills them and the screens use them, and the words the screens show.
 #pragma once
 
 #include <cstdint>
+
+#include "drawing/screen_texts.h"
 
 namespace control {
 
@@ -51,6 +53,10 @@ struct DisplaySettings {
   int16_t beam_x = 0;
   int16_t beam_y = 0;
   int16_t grid_intervals = 0;  // N: grid intervals, and the beam's length in pixels
+
+  // No value of the file: the language is chosen once at start-up, and the
+  // reader leaves it as it finds it.
+  const drawing::ScreenTexts* texts = &drawing::russian_screen_texts();
 };
 
 }  // namespace control

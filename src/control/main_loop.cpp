@@ -16,7 +16,7 @@ namespace control {
 
 namespace {
 
-constexpr int16_t startup_menu_item = 2;  // "Параметры задачи" opens each pass
+constexpr int16_t startup_menu_item = 2;  // the parameter editor opens each pass
 
 // The menu bar across the top, behind the four items on text row 2.
 void draw_menu_bar(const DisplaySettings& settings) {
@@ -29,9 +29,9 @@ void draw_menu_bar(const DisplaySettings& settings) {
 void start_up(ProgramState& state) {
   platform::set_video_mode(platform::graphics_mode);
   platform::clear_screen();
-  drawing::show_title_screen();
+  drawing::show_title_screen(*state.settings.texts);
   load_settings(state.settings);
-  init_parameter_fields(state.fields);
+  init_parameter_fields(state.fields, *state.settings.texts);
   format_problem_values(state.fields, state.problem);
   platform::read_key();  // any key, extended ones included, only ends the wait
   platform::clear_screen();
@@ -44,7 +44,7 @@ PassEnd run_loop_pass(ProgramState& state) {
     state.beam_type_answer = state.problem.beam_type;  // what a screen without a question keeps
   } else {
     state.problem.beam_type = drawing::select_beam_type(
-        state.beam_type_answer, settings.type_screen_mode, settings.type_menu_highlight_colour);
+        *settings.texts, state.beam_type_answer, settings.type_screen_mode, settings.type_menu_highlight_colour);
   }
   show_accepted_problem(state);
   return run_main_menu(state);
@@ -67,8 +67,10 @@ void exit_program() {
   platform::set_video_mode(platform::startup_mode);
 }
 
-int run_program(const std::optional<analysis::BeamProblem>& given) {
+int run_program(analysis::Language language,
+                const std::optional<analysis::BeamProblem>& given) {
   ProgramState state;
+  state.settings.texts = &drawing::screen_texts(language);
   if (given) {
     state.problem = *given;
     state.beam_type_given = true;

@@ -8,11 +8,12 @@
 
 namespace control {
 
-// Runs the program in the session main() started; returns the exit status 0.
-// A given problem (a variant from the command line) fills the parameter
-// list in place of the default one, and its beam type answers the first
-// pass's beam-type question.
-int run_program(const std::optional<analysis::BeamProblem>& given = std::nullopt);
+// Runs the program in the session main() started, its screens in the given
+// language; returns the exit status 0. A given problem (a variant from the
+// command line) fills the parameter list in place of the default one, and
+// its beam type answers the first pass's beam-type question.
+int run_program(analysis::Language language = analysis::Language::russian,
+                const std::optional<analysis::BeamProblem>& given = std::nullopt);
 
 // The steps of run_program, each callable on its own (tests drive them).
 

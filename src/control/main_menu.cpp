@@ -28,17 +28,8 @@ constexpr platform::KeyCode page_keys[] = {platform::key::f1, platform::key::f2}
 constexpr platform::KeyCode help_key = page_keys[0];
 constexpr platform::KeyCode solution_key = page_keys[1];
 
-struct MenuItemLayout {
-  const char* text;  // UTF-8; "Cмена" begins with a Latin C, on purpose
-  int16_t column;
-};
-
-constexpr MenuItemLayout menu_items[] = {
-    {" Cмена балки ", 8},
-    {" Параметры задачи ", 26},
-    {" Просмотр эпюр ", 49},
-    {" Выход ", 69},
-};
+// Where each item of the screen texts' menu_items begins.
+constexpr int16_t menu_columns[drawing::menu_item_count] = {8, 26, 49, 69};
 
 // Item 2: the editor from field 1; whatever it leaves is checked, redrawn.
 void edit_and_redraw(ProgramState& state) {
@@ -59,19 +50,19 @@ void view_diagrams(ProgramState& state) {
 
 void draw_main_menu(const ProgramState& state) {
   const DisplaySettings& s = state.settings;
-  widgets::draw_menu(state.menu_preselect, main_menu_spec(), s.menu_text_colour,
+  widgets::draw_menu(state.menu_preselect, main_menu_spec(*s.texts), s.menu_text_colour,
                      s.menu_highlight_text_colour, s.menu_highlight_frame_colour);
 }
 
-widgets::MenuSpec main_menu_spec() {
+widgets::MenuSpec main_menu_spec(const drawing::ScreenTexts& texts) {
   widgets::MenuSpec spec;
-  spec.item_count = 4;
+  spec.item_count = drawing::menu_item_count;
   for (int16_t i = 0; i < spec.item_count; ++i) {
-    std::string text = platform::cp866(menu_items[i].text);
+    std::string text = platform::cp866(texts.menu_items[i]);
     text += widgets::end_mark;
     text.resize(menu_item_width, ' ');
     spec.rows[i] = menu_row;
-    spec.columns[i] = menu_items[i].column;
+    spec.columns[i] = menu_columns[i];
     spec.item_texts[i] = text;
   }
   return spec;
@@ -84,7 +75,7 @@ void show_page(platform::KeyCode key, const ProgramState& state) {
 }
 
 PassEnd run_main_menu(ProgramState& state) {
-  const widgets::MenuSpec spec = main_menu_spec();
+  const widgets::MenuSpec spec = main_menu_spec(*state.settings.texts);
   const DisplaySettings& settings = state.settings;
   int16_t highlighted = state.menu_preselect;
   for (;;) {

@@ -7,14 +7,14 @@
 
 namespace control {
 
-// The four items in the menu bar.
-widgets::MenuSpec main_menu_spec();
+// The four items in the menu bar, in the texts' language.
+widgets::MenuSpec main_menu_spec(const drawing::ScreenTexts& texts);
 // Runs the main menu until a beam change or the exit is chosen.
 PassEnd run_main_menu(ProgramState& state);
 // The menu as run_main_menu shows it waiting for a key, state.menu_preselect
 // highlighted (pictures of the screen, such as a variant's task card).
 void draw_main_menu(const ProgramState& state);
-// Item 3, "Просмотр эпюр": the diagrams over the scene as it stands; the
+// Item 3, the diagrams view: the diagrams over the scene as it stands; the
 // menu then highlights the beam change.
 void view_diagrams(ProgramState& state);
 

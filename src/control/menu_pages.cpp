@@ -1,6 +1,6 @@
-// The help and solution pages: their Russian text, written from the same
-// sign conventions and worked solution the analyser prints, in the colours
-// of the parameter screen (its header, labels and hint).
+// The help and solution pages: their text in the screens' language, written
+// from the same sign conventions and worked solution the analyser prints, in
+// the colours of the parameter screen (its header, labels and hint).
 #include "control/menu_pages.h"
 
 #include <string>
@@ -15,32 +15,9 @@
 namespace control {
 namespace {
 
-constexpr const char* help_title = "СПРАВКА";
-constexpr const char* hint = " PgDn, ↓ - дальше   PgUp, ↑ - назад   Esc, Enter - возврат в меню";
-
-// UTF-8, every character one code page 866 has, at most 80 columns.
-constexpr const char* help_lines[] = {
-    "Главное меню: пункт выбирают стрелками, Home и End, выполняют по Enter.",
-    "  Смена балки       тип балки: 1 - консоль (заделка при x = 0),",
-    "                    2 - балка на двух опорах (при x = 0 и x = L)",
-    "  Параметры задачи  длина балки и нагрузки: P, q от a до b, M0",
-    "  Просмотр эпюр     эпюры поперечной силы Q и изгибающего момента M",
-    "  Выход             конец работы",
-    "  Esc               то же, что \"Смена балки\"",
-    "  F1                эта справка",
-    "  F2                решение задачи по шагам: реакции, Q(x) и M(x), экстремумы",
-    "",
-    "Редактор параметров:",
-    "  цифры, знак, точка или запятая - ввод;  Ins - вставка или замена",
-    "  стрелки влево и вправо, Home, End - курсор;  Backspace, Del - удаление",
-    "  стрелки вверх и вниз, Enter - другой параметр;  Esc - выход из редактора",
-    "",
-    "Правило знаков (единицы: кН, м, кН·м):",
-};
-
 widgets::TextPages pages_in_colours(const DisplaySettings& settings) {
   widgets::TextPages pages;
-  pages.hint = platform::cp866(hint);
+  pages.hint = platform::cp866(settings.texts->page_hint);
   pages.title_colour = settings.header_colour;
   pages.text_colour = settings.label_colour;
   pages.hint_colour = settings.hint_colour;
@@ -51,9 +28,10 @@ widgets::TextPages pages_in_colours(const DisplaySettings& settings) {
 
 widgets::TextPages help_pages(const DisplaySettings& settings) {
   widgets::TextPages pages = pages_in_colours(settings);
-  pages.title = platform::cp866(help_title);
-  for (const char* line : help_lines) pages.lines.push_back(platform::cp866(line));
-  const analysis::SignConventions s = analysis::sign_conventions(analysis::Language::russian);
+  const drawing::ScreenTexts& texts = *settings.texts;
+  pages.title = platform::cp866(texts.help_title);
+  for (std::string_view line : texts.help_lines) pages.lines.push_back(platform::cp866(line));
+  const analysis::SignConventions s = analysis::sign_conventions(texts.language);
   for (const std::string* line : {&s.load, &s.couple, &s.shear, &s.moment})
     pages.lines.push_back(platform::cp866("  " + *line));
   return pages;
@@ -64,7 +42,7 @@ widgets::TextPages solution_pages(const analysis::BeamProblem& problem,
                                   const DisplaySettings& settings) {
   widgets::TextPages pages = pages_in_colours(settings);
   const std::vector<std::string> lines = analysis::worked_solution(
-      analysis::analyse_exact_beam(problem), analysis::Language::russian);
+      analysis::analyse_exact_beam(problem), settings.texts->language);
   pages.title = platform::cp866(lines.front());
   for (size_t i = 1; i < lines.size(); ++i) pages.lines.push_back(platform::cp866(lines[i]));
   return pages;

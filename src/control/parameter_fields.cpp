@@ -16,24 +16,24 @@ constexpr size_t label_width = 40;
 constexpr int16_t value_decimals = 1;
 
 struct FieldLayout {
-  const char* label;  // visible part, UTF-8; the Latin look-alike letters are intended
   int16_t row;
   ValueKind kind;
 };
 
-// List order is the editor's field order. Fields 3 and 8 share a label.
+// List order is the editor's field order, and the labels' order in the
+// screen texts.
 constexpr FieldLayout field_layout[parameter_count] = {
-    {"Длина балки (м) . . . . . . .", 17, ValueKind::real},  // length_m
-    {"Сосpедоточенная сила (кН) . .", 18, ValueKind::integer},  // force_kn
-    {"точка пpиложения (м)  . . . .", 19, ValueKind::real},  // force_x_m
-    {"Pаспpеделенная нагpузка (кН/м)", 20, ValueKind::integer},  // load_kn_per_m
-    {"начало (м)  . . . . . . . . .", 21, ValueKind::real},  // load_start_m
-    {"конец (м)   . . . . . . . . .", 22, ValueKind::real},  // load_end_m
-    {"Сосpедоточенный момент (кН*м)", 23, ValueKind::integer},  // moment_knm
-    {"точка пpиложения (м)  . . . .", 24, ValueKind::real},  // moment_x_m
+    {17, ValueKind::real},     // length_m
+    {18, ValueKind::integer},  // force_kn
+    {19, ValueKind::real},     // force_x_m
+    {20, ValueKind::integer},  // load_kn_per_m
+    {21, ValueKind::real},     // load_start_m
+    {22, ValueKind::real},     // load_end_m
+    {23, ValueKind::integer},  // moment_knm
+    {24, ValueKind::real},     // moment_x_m
 };
 
-std::string padded_label(const char* utf8) {
+std::string padded_label(std::string_view utf8) {
   std::string text = platform::cp866(utf8);
   text += widgets::end_mark;
   text.resize(label_width, ' ');
@@ -42,10 +42,11 @@ std::string padded_label(const char* utf8) {
 
 }  // namespace
 
-void init_parameter_fields(ParameterField (&fields)[parameter_count]) {
+void init_parameter_fields(ParameterField (&fields)[parameter_count],
+                           const drawing::ScreenTexts& texts) {
   for (int16_t i = 0; i < parameter_count; ++i) {
     ParameterField& field = fields[i];
-    field.label = padded_label(field_layout[i].label);
+    field.label = padded_label(texts.labels[i]);
     field.label_row = field_layout[i].row;
     field.label_column = 43;
     field.value_column = 76;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/beam_problem.h"
+#include "drawing/screen_texts.h"
 
 namespace control {
 
@@ -23,8 +24,10 @@ struct ParameterField {
   ValueKind value_kind = ValueKind::real;
 };
 
-// The eight fields with their labels and rows; value texts blank.
-void init_parameter_fields(ParameterField (&fields)[parameter_count]);
+// The eight fields with their labels in the texts' language and their
+// rows; value texts blank.
+void init_parameter_fields(ParameterField (&fields)[parameter_count],
+                           const drawing::ScreenTexts& texts);
 // Each value text holds its default (6.0, 20, 5.0, 10, .0, 4.0, 40, 6.0).
 void format_default_values(ParameterField (&fields)[parameter_count]);
 // Each value text holds the problem's number (its beam type is no field):

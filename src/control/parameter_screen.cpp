@@ -43,7 +43,7 @@ void draw_parameter_screen(const ParameterField (&fields)[parameter_count],
                            const DisplaySettings& settings) {
   platform::set_text_colour(settings.header_colour);
   platform::set_text_position(header_row, header_column);
-  platform::put_text(platform::cp866("ПАРАМЕТРЫ ЗАДАЧИ"));
+  platform::put_text(platform::cp866(settings.texts->parameters_header));
   platform::set_text_colour(settings.label_colour);
   for (const ParameterField& field : fields) {
     int16_t shown = widgets::visible_length(field.label);
@@ -93,22 +93,22 @@ void edit_parameters(ParameterField (&fields)[parameter_count], int16_t& current
     platform::line_to(x, y);
     platform::line_to(platform::screen_width, y);
   }
-  widgets::put_text_at(hint_row, hint_column, platform::cp866(" Выход  по  ESC "),
+  widgets::put_text_at(hint_row, hint_column, platform::cp866(settings.texts->editor_hint),
                        settings.hint_colour);
   run_field_editor(fields, current_field, settings);
 }
 
-void show_input_error(int16_t beam_y) {
+void show_input_error(int16_t beam_y, const drawing::ScreenTexts& texts) {
   platform::set_draw_colour(error_box_colour);
   platform::draw_rectangle(platform::Shape::filled, error_box_left,
                            pixel_sum(beam_y, -error_box_above_beam), error_box_right,
                            pixel_sum(beam_y, error_box_below_beam));
   platform::set_text_colour(error_title_colour);
   platform::set_text_position(6, 27);
-  platform::put_text(platform::cp866(" ОШИБКА В ИСХОДНЫХ ДАННЫХ: "));
+  platform::put_text(platform::cp866(texts.error_title));
   platform::set_text_colour(error_text_colour);
   platform::set_text_position(8, 18);
-  platform::put_text(platform::cp866(" Проверьте длину балки и координаты нагрузок! "));
+  platform::put_text(platform::cp866(texts.error_text));
 }
 
 void accept_problem(ParameterField (&fields)[parameter_count], int16_t& current_field,
@@ -119,7 +119,7 @@ void accept_problem(ParameterField (&fields)[parameter_count], int16_t& current_
     if (unreadable == 0 &&
         analysis::check_problem(problem, settings.grid_intervals) == analysis::ProblemRule::none)
       return;
-    show_input_error(settings.beam_y);
+    show_input_error(settings.beam_y, *settings.texts);
     // A text that is no number: the user resumes where it stands.
     if (unreadable != 0) current_field = unreadable;
     run_field_editor(fields, current_field, settings);

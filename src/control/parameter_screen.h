@@ -22,7 +22,7 @@ void edit_parameters(ParameterField (&fields)[parameter_count], int16_t& current
 void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& current_field,
                       const DisplaySettings& settings);
 // The red error box over the drawing area and its two fixed lines.
-void show_input_error(int16_t beam_y);
+void show_input_error(int16_t beam_y, const drawing::ScreenTexts& texts);
 // Converts and checks the texts into problem; while the problem is refused,
 // the error box and the editor (at the text that is no number, else where
 // the user left). The accepted problem's beam type is 1 or 2.

@@ -181,10 +181,13 @@ bool next_line(std::string_view bytes, std::size_t& pos, std::string_view& line)
 // them many times over.
 constexpr std::size_t settings_bytes_read = 1 << 20;
 
-[[noreturn]] void stop_with(bool goodbye, const std::string& cause) {
+// The goodbye line in the screens' language (none for a file that cannot be
+// read), then the cause.
+[[noreturn]] void stop_with(std::string_view goodbye_line, const std::string& cause) {
   platform::clear_screen();
   platform::set_video_mode(platform::startup_mode);
-  if (goodbye) platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
+  if (!goodbye_line.empty())
+    platform::write_console_line(platform::ConsoleStream::output, goodbye_line);
   platform::write_console_line(platform::ConsoleStream::error, "vergo: " + cause);
   platform::end_program(platform::status_code(platform::ExitStatus::failed));
 }
@@ -254,9 +257,9 @@ void load_settings(DisplaySettings& settings) {
     case SettingsLookup::read:
       return;
     case SettingsLookup::missing:
-      stop_with(true, message);
+      stop_with(settings.texts->goodbye, message);
     case SettingsLookup::unreadable:
-      stop_with(false, message);
+      stop_with({}, message);
   }
 }
 

@@ -25,7 +25,7 @@ ProgramState variant_state(const analysis::BeamProblem& problem,
   ProgramState state;
   state.settings = settings;
   state.problem = problem;
-  init_parameter_fields(state.fields);
+  init_parameter_fields(state.fields, *settings.texts);
   format_problem_values(state.fields, problem);
   return state;
 }

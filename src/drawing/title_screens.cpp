@@ -40,16 +40,16 @@ void draw_both_schemes() {
                    dimension_colour, dimension_colour);
 }
 
-void put_question() {
-  widgets::put_text_at(6, 20, platform::cp866(" Укажите тип балки: "), type_frame_colour);
+void put_question(const ScreenTexts& texts) {
+  widgets::put_text_at(6, 20, platform::cp866(texts.type_question), type_frame_colour);
 }
 
-float ask_typed_type() {
+float ask_typed_type(const ScreenTexts& texts) {
   widgets::draw_titled_box(15, 18, 17, 24, type_frame_colour, 1, "#", "#");
   widgets::draw_titled_box(15, 58, 17, 64, type_frame_colour, 1, "#", "#");
-  widgets::put_text_at(16, 19, platform::cp866("тип 1"), type_frame_colour);
-  widgets::put_text_at(16, 59, platform::cp866("тип 2"), type_frame_colour);
-  put_question();
+  widgets::put_text_at(16, 19, platform::cp866(texts.typed_type_1), type_frame_colour);
+  widgets::put_text_at(16, 59, platform::cp866(texts.typed_type_2), type_frame_colour);
+  put_question(texts);
   // put_text_at restored the schemes' colour 8, unreadable on this screen: echo
   // the typed answer in the question's colour.
   platform::set_text_colour(type_frame_colour);
@@ -57,15 +57,15 @@ float ask_typed_type() {
 }
 
 std::string menu_item(std::string_view utf8) {
-  std::string item = platform::cp866(utf8);
+  std::string item = platform::cp866(utf8) + widgets::end_mark;
   item.resize(menu_item_width, ' ');
   return item;
 }
 
-float ask_menu_type(int16_t highlight_colour) {
-  put_question();
-  const std::string hint = platform::cp866("Для выбора пользуйтесь стрелками  ") + arrow_right +
-                           "  " + arrow_left + platform::cp866("  и клавишей \"ENTER\"") + "  ";
+float ask_menu_type(const ScreenTexts& texts, int16_t highlight_colour) {
+  put_question(texts);
+  const std::string hint = platform::cp866(texts.type_hint_before_arrows) + arrow_right + "  " +
+                           arrow_left + platform::cp866(texts.type_hint_after_arrows);
   widgets::put_text_at(23, 12, hint, hint_colour);
   widgets::MenuSpec spec;
   spec.item_count = 2;
@@ -73,8 +73,8 @@ float ask_menu_type(int16_t highlight_colour) {
   spec.rows[1] = 16;
   spec.columns[0] = 19;
   spec.columns[1] = 59;
-  spec.item_texts[0] = menu_item("Тип 1#");
-  spec.item_texts[1] = menu_item("Тип 2#");
+  spec.item_texts[0] = menu_item(texts.type_item_1);
+  spec.item_texts[1] = menu_item(texts.type_item_2);
   return widgets::select_menu_item(1, spec, menu_colour, menu_colour, highlight_colour,
                                    highlight_colour);
 }
@@ -84,20 +84,20 @@ int16_t holder_as_type(float holder) { return platform::truncate_to_int16(holder
 
 }  // namespace
 
-void show_title_screen() {
+void show_title_screen(const ScreenTexts& texts) {
   platform::clear_screen();
   platform::set_background_colour(title_background);
   widgets::draw_titled_box(1, 2, 25, 79, 8, 2, "#",
-                           platform::cp866("ДЛЯ ПРОДОЛЖЕНИЯ НАЖМИТЕ ЛЮБУЮ КЛАВИШУ#"));
+                           platform::cp866(texts.title_prompt) + widgets::end_mark);
   widgets::put_text_at(3, 13, platform::cp866("ОРВИНТА") + std::string(49, ' '), 8);
   widgets::draw_titled_box(9, 20, 15, 61, 12, 2, "#", "#");
-  widgets::put_text_at(11, 23, platform::cp866("    ДЕМОНСТРАЦИЯ ПОСТРОЕНИЯ ЭПЮР    "), 1);
-  widgets::put_text_at(12, 23, platform::cp866("ИЗГИБАЮЩИХ МОМЕНТОВ И ПОПЕРЕЧНЫХ СИЛ"), 1);
-  widgets::put_text_at(13, 23, platform::cp866("       В ОДНОПРОЛЕТНОЙ БАЛКЕ        "), 1);
+  int16_t row = 11;
+  for (std::string_view line : texts.title_lines)
+    widgets::put_text_at(row++, 23, platform::cp866(line), 1);
 }
 
-int16_t select_beam_type(float& answer_holder, int16_t type_screen_mode,
-                         int16_t type_menu_highlight_colour) {
+int16_t select_beam_type(const ScreenTexts& texts, float& answer_holder,
+                         int16_t type_screen_mode, int16_t type_menu_highlight_colour) {
   platform::set_draw_colour(type_fill_colour);
   platform::draw_rectangle(platform::Shape::filled, 0, 0, platform::screen_width,
                            platform::screen_height);
@@ -105,9 +105,9 @@ int16_t select_beam_type(float& answer_holder, int16_t type_screen_mode,
   widgets::draw_titled_box(1, 2, 25, 79, type_frame_colour, 2, "#", "#");
   draw_both_schemes();
   if (type_screen_mode == mode_typed) {
-    answer_holder = ask_typed_type();
+    answer_holder = ask_typed_type(texts);
   } else if (type_screen_mode == mode_menu) {
-    answer_holder = ask_menu_type(type_menu_highlight_colour);
+    answer_holder = ask_menu_type(texts, type_menu_highlight_colour);
   }
   return holder_as_type(answer_holder);
 }

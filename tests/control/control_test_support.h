@@ -45,7 +45,7 @@ inline void start_session(const Keys& keys) { probe::start_screen(keys.codes); }
 // A program state as start-up leaves it, with the shipped settings.
 inline void prepare_state(control::ProgramState& state) {
   state.settings = shipped_settings();
-  control::init_parameter_fields(state.fields);
+  control::init_parameter_fields(state.fields, *state.settings.texts);
   control::format_default_values(state.fields);
 }
 

@@ -149,7 +149,7 @@ TEST(ApplyValueTexts, ReadsEveryTextAndNamesTheFirstThatIsNoNumber) {
 TEST(ShowInputError, PaintsTheRedBoxAtTheBeamAndItsTwoLinesOnRowsSixAndEight) {
   start_session({});
   const int16_t beam_y = 100;
-  control::show_input_error(beam_y);
+  control::show_input_error(beam_y, drawing::russian_screen_texts());
   for (int x = 60; x < 580; ++x) {
     for (int y = 40; y < 142; ++y) {
       const bool inside = x >= 70 && x <= 570 && y >= beam_y - 50 && y <= beam_y + 32;

@@ -19,7 +19,7 @@ TEST(VariantValues, EveryVariantFitsItsValueTextsAndReadsBackTheSame) {
         analysis::problem_variants({2024, types}, analysis::max_variants);
     for (size_t i = 0; i < variants.size(); ++i) {
       control::ParameterField fields[control::parameter_count];
-      control::init_parameter_fields(fields);
+      control::init_parameter_fields(fields, drawing::russian_screen_texts());
       control::format_problem_values(fields, variants[i]);
       for (const control::ParameterField& field : fields) {
         // "*" fills a text whose number is too wide for it.

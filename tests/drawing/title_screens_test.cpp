@@ -34,13 +34,13 @@ void save_shot(const std::string& name) {
 int16_t beam_type_after(const std::string& script, int16_t mode, float& answer) {
   platform::start_headless_session(probe::keys(script));
   platform::set_video_mode(platform::graphics_mode);
-  return drawing::select_beam_type(answer, mode, 10);
+  return drawing::select_beam_type(drawing::russian_screen_texts(), answer, mode, 10);
 }
 
 TEST(TitleScreen, TextsStandInTheirCellsOnCyan) {
   platform::start_headless_session();
   platform::set_video_mode(platform::graphics_mode);
-  drawing::show_title_screen();
+  drawing::show_title_screen(drawing::russian_screen_texts());
   EXPECT_EQ(platform::screen().background_colour, 0x002A2A00u);
   expect_cells(25, 22, "ДЛЯ ПРОДОЛЖЕНИЯ НАЖМИТЕ ЛЮБУЮ КЛАВИШУ", 8);
   expect_cells(3, 13, "ОРВИНТА" + std::string(49, ' '), 8);
