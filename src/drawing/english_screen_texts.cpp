@@ -12,7 +12,7 @@ constexpr ScreenTexts english{
     .title_lines = {"     A DEMONSTRATION OF DRAWING     ",
                     "   SHEAR FORCE AND BENDING MOMENT   ",
                     "   DIAGRAMS OF A SINGLE-SPAN BEAM   "},
-    .type_question = " Choose the beam:   ",
+    .type_question = " Specify beam type: ",
     .typed_type_1 = "No. 1",
     .typed_type_2 = "No. 2",
     .type_item_1 = "No. 1",

@@ -42,9 +42,12 @@ struct Keys {
 
 inline void start_session(const Keys& keys) { probe::start_screen(keys.codes); }
 
-// A program state as start-up leaves it, with the shipped settings.
-inline void prepare_state(control::ProgramState& state) {
+// A program state as start-up leaves it, with the shipped settings and the
+// screens in the given language.
+inline void prepare_state(control::ProgramState& state,
+                          analysis::Language language = analysis::Language::russian) {
   state.settings = shipped_settings();
+  state.settings.texts = &drawing::screen_texts(language);
   control::init_parameter_fields(state.fields, *state.settings.texts);
   control::format_default_values(state.fields);
 }

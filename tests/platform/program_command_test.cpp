@@ -67,6 +67,9 @@ TEST(ProgramCommand, BadCommandLinesExit2BeforeAnyScreen) {
       {"--headless --bogus --screenshot s.png", "'--bogus'"},
       {"--headless stray --screenshot s.png", "'stray'"},
       {"--headless --screenshot s.png --keys", "--keys"},
+      {"--headless --lang fr --screenshot s.png", "--lang"},
+      {"--headless --lang=EN --screenshot s.png", "--lang"},
+      {"--headless --screenshot s.png --lang", "--lang"},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -77,6 +80,23 @@ TEST(ProgramCommand, BadCommandLinesExit2BeforeAnyScreen) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
     EXPECT_FALSE(fs::exists(dir / "s.png")) << c.arguments;
   }
+}
+
+// --lang ru is the program without the option, to the byte; --lang en
+// changes the words of the same screen and nothing of its size or palette.
+TEST(ProgramCommand, LangChoosesTheScreensLanguage) {
+  const char* keys = "--headless --keys 'Enter Enter Right Enter shot:s.png End Enter'";
+  std::vector<uint8_t> shots[3];
+  const char* options[3] = {"", "--lang ru", "--lang=en"};
+  for (int i = 0; i < 3; ++i) {
+    fs::path dir;
+    const ProcessRun run = run_vergo("lang_" + std::to_string(i), std::string(options[i]) + " " + keys, dir);
+    EXPECT_EQ(run.status, 0) << options[i] << ": " << run.err;
+    shots[i] = probe::read_bytes(dir / "s.png");
+    ASSERT_FALSE(shots[i].empty()) << options[i];
+  }
+  EXPECT_EQ(shots[1], shots[0]);
+  EXPECT_NE(shots[2], shots[0]);
 }
 
 TEST(ProgramCommand, HelpAndVersionExit0) {
