@@ -4,6 +4,7 @@
 
 #include "control/main_menu.h"
 #include "control/parameter_screen.h"
+#include "control/problem_keys.h"
 #include "control/scene.h"
 #include "control/screen_layout.h"
 #include "control/settings_file.h"
@@ -11,6 +12,7 @@
 #include "platform/exit_status.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/session.h"
 
 namespace control {
 
@@ -58,6 +60,7 @@ void show_accepted_problem(ProgramState& state) {
   state.menu_preselect = startup_menu_item;
   draw_menu_bar(settings);
   accept_problem(state.fields, state.current_field, state.problem, settings);
+  platform::publish_problem_keys(problem_keys(state));
   draw_scene(state.problem, settings);
 }
 

@@ -5,8 +5,10 @@
 #include "control/diagrams_view.h"
 #include "control/menu_pages.h"
 #include "control/parameter_screen.h"
+#include "control/problem_keys.h"
 #include "control/scene.h"
 #include "platform/cp866.h"
+#include "platform/session.h"
 #include "widgets/text_boxes.h"
 
 namespace control {
@@ -37,6 +39,7 @@ void edit_and_redraw(ProgramState& state) {
   edit_parameters(state.fields, state.current_field, state.settings);
   state.menu_preselect = diagrams_item;
   accept_problem(state.fields, state.current_field, state.problem, state.settings);
+  platform::publish_problem_keys(problem_keys(state));
   draw_scene(state.problem, state.settings);
 }
 

@@ -19,6 +19,8 @@
 #include "platform/key_script.h"
 #include "platform/screen.h"
 #include "platform/session.h"
+#include "platform/session_state.h"
+#include "platform/shown_text.h"
 
 namespace platform {
 namespace {
@@ -33,6 +35,7 @@ struct Page {
   double next_blink = 0;
   uint32_t keys_read = 0;
   std::deque<KeyCode> keys;
+  std::string text_told, problem_told;  // what the page last heard
   uint8_t rgba[screen_height][screen_width][4] = {};
 };
 
@@ -75,6 +78,18 @@ EM_ASYNC_JS(void, page_sleep, (double timeout_ms, uint32_t keys_read), {
     if (timeout_ms >= 0) timer = setTimeout(Module["wake"], timeout_ms);
   });
   Module["waiting"] = false;
+});
+
+// The screen's words for the page's live region, and the keys of the
+// accepted problem for its links; UTF-8 of the given length.
+EM_JS(void, page_tell_text, (const char* utf8, int length), {
+  if (Module["onScreenText"])
+    Module["onScreenText"](new TextDecoder().decode(HEAPU8.subarray(utf8, utf8 + length)));
+});
+
+EM_JS(void, page_tell_problem, (const char* keys, int length), {
+  if (Module["onProblemKeys"])
+    Module["onProblemKeys"](new TextDecoder().decode(HEAPU8.subarray(keys, keys + length)));
 });
 
 EM_JS(void, page_wake, (), {
@@ -181,10 +196,29 @@ void display_close() {
   draw_cursor();
 }
 
+namespace {
+
+// Only what changed reaches the page: a live region reads out every change.
+void tell_page() {
+  std::string text = shown_text(screen());
+  if (text != the_page.text_told) {
+    the_page.text_told = std::move(text);
+    page_tell_text(the_page.text_told.data(), static_cast<int>(the_page.text_told.size()));
+  }
+  const std::string& keys = session_state().problem_keys;
+  if (keys != the_page.problem_told) {
+    the_page.problem_told = keys;
+    page_tell_problem(keys.data(), static_cast<int>(keys.size()));
+  }
+}
+
+}  // namespace
+
 void display_present() {
   if (!the_page.shown || the_page.left) return;
   draw_screen();
   draw_cursor();
+  tell_page();
 }
 
 KeyCode display_wait_key() {

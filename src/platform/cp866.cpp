@@ -122,6 +122,12 @@ std::string utf8_from_cp866(std::string_view cp866) {
   return out;
 }
 
+std::string utf8_from_screen_codes(std::string_view codes) {
+  std::string out;
+  for (char byte : codes) append_utf8(out, unicode_from_cp866(static_cast<uint8_t>(byte)));
+  return out;
+}
+
 std::string cp866(std::string_view utf8) {
   // Fixed texts are checked by the tests; a stray character shows as '?'.
   if (auto converted = cp866_from_utf8(utf8)) return *converted;

@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-SessionState the_session = {SessionOptions{true, false, {}, {}}, 0, false};
+SessionState the_session = {SessionOptions{true, false, {}, {}}, 0, false, {}};
 
 }  // namespace
 
@@ -41,6 +41,8 @@ void queue_keys(const std::vector<KeyCode>& keys) {
     the_session.options.keys.push_back({ScriptStep::Kind::key, code, {}});
   }
 }
+
+void publish_problem_keys(std::string_view keys) { the_session.problem_keys = keys; }
 
 void set_video_mode(int16_t mode) {
   ScreenState& s = screen_memory();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/key_script.h"
@@ -25,6 +26,11 @@ void start_session(const SessionOptions& options);
 void start_headless_session(std::vector<ScriptStep> keys = {});
 // Appends keys to the running session's script (tests).
 void queue_keys(const std::vector<KeyCode>& keys);
+
+// The keys that reproduce the problem the program has accepted, from a
+// fresh start; the page keeps them for its links and language switch, the
+// other backends have no use for them.
+void publish_problem_keys(std::string_view keys);
 
 // Restores the start-up video mode and ends the process with this status.
 [[noreturn]] void end_program(int status);

@@ -14,6 +14,7 @@ struct SessionState {
   SessionOptions options;   // headless unless start_session said otherwise
   size_t next_step = 0;     // first script step not yet replayed
   bool screen_open = false;  // the backend shows the graphics mode
+  std::string problem_keys;  // publish_problem_keys's last
 };
 
 SessionState& session_state();
