@@ -91,11 +91,19 @@ function(vergo_web_site target)
     "-sEXPORTED_RUNTIME_METHODS=ccall,FS"
     "SHELL:--preload-file ${VERGO_SHARE_DIR}@/usr/share/vergo")
   vergo_node_program(${target})
-  foreach(page_file index.html page.js)
+  # The page, the service worker that keeps the site for offline use, the
+  # manifest that lets a phone add it to its home screen, and the settings
+  # file's description the page links to.
+  foreach(page_file index.html page.js service-worker.js manifest.webmanifest vergo_8.set.txt)
     configure_file(${PROJECT_SOURCE_DIR}/web/${page_file} ${site}/${page_file} COPYONLY)
   endforeach()
-  # The program's icon as the page's, and the licences of what the site holds.
+  # The program's icons as the page's and the manifest's, and the licences of
+  # what the site holds.
   configure_file(${native_icon} ${site}/vergo.png COPYONLY)
+  foreach(size 128 256)
+    configure_file(${VERGO_NATIVE_BUILD}/share/icons/hicolor/${size}x${size}/apps/vergo.png
+                   ${site}/vergo-${size}.png COPYONLY)
+  endforeach()
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${site}/LICENSE.txt COPYONLY)
   configure_file(${native_fonts}/LICENCE.txt ${site}/LICENCE-fonts.txt COPYONLY)
 endfunction()

@@ -53,3 +53,4 @@ TEST(ProblemKeys, ReplayedFromAFreshStartGiveTheSameProblem) {
 }
 
 }  // namespace
+

@@ -2,12 +2,14 @@
 // http.server on 127.0.0.1. Real key events, clicks on the key bar and
 // files picked through the page's own button drive the program; at each stop
 // the screen canvas must hold, pixel for pixel, what the native program's
-// headless screenshot of the same keys holds through the palette.
+// headless screenshot of the same keys (and language) holds through the
+// palette, and the live region the words of the screen.
 // Usage: node browser_test.mjs SITE_DIR NATIVE_VERGO WORK_DIR
 //
 // Sections: the native program; the server and the browser; keys and stops;
 // the tours (keyboard, ?keys=, key bar, picked settings, refused settings,
-// a picked file longer than the program reads, one the browser cannot read).
+// a picked file longer than the program reads, one the browser cannot read);
+// the page's languages; offline.
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import { createRequire } from "node:module";
@@ -48,10 +50,10 @@ function runNative(name, args, settings) {
 
 // A tour: key-script tokens, and "stop:NAME" where the screens are compared.
 // The native run takes a screenshot at each stop.
-function nativeStops(name, tour, settings) {
+function nativeStops(name, tour, settings, options = []) {
   const directory = path.join(work, "native", name);
   const script = tour.map((step) => (step.startsWith("stop:") ? `shot:${directory}/${step.slice(5)}.png` : step));
-  const run = runNative(name, ["--keys", script.join(" ")], settings);
+  const run = runNative(name, [...options, "--keys", script.join(" ")], settings);
   if (run.status !== 0 && run.status !== 3) throw new Error(`native ${name} ended with ${run.status}: ${run.stderr}`);
   return directory;
 }
@@ -83,8 +85,13 @@ async function startBrowser() {
   return { browser, userDataDir };
 }
 
-async function openPage(browser, address) {
+// A page whose browser prefers `languages` (navigator.languages).
+async function openPage(browser, address, languages = ["ru-RU", "ru"]) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument((preferred) => {
+    Object.defineProperty(navigator, "languages", { get: () => preferred });
+    Object.defineProperty(navigator, "language", { get: () => preferred[0] });
+  }, languages);
   page.problems = [];
   page.on("pageerror", (error) => page.problems.push(`page error: ${error.message}`));
   page.on("console", (message) => {
@@ -412,6 +419,132 @@ async function largeAndUnreadableSettingsTest(browser, base) {
   await page.close();
 }
 
+// --- The page's languages ------------------------------------------------
+
+// The live region's rows, as a screen reader gets them.
+async function liveText(page) {
+  return page.$eval("#screen-text", (region) => [...region.children].map((row) => row.textContent).join("\n"));
+}
+
+async function expectLive(page, wanted, what) {
+  const text = await liveText(page);
+  const missing = wanted.filter((words) => !text.includes(words));
+  return check(missing.length === 0, `${what}: the live region holds ${JSON.stringify(wanted)}` +
+    (missing.length ? ` (missing ${JSON.stringify(missing)} in ${JSON.stringify(text)})` : ""));
+}
+
+// Every screen in English, chosen by the browser's language: the canvas as
+// the native program's with --lang en, the words in the live region.
+const englishTour = ["stop:title", "Space", "stop:type", "Enter", "stop:menu", "Enter", "Down", "Down",
+  "text:9", "Esc", "stop:refused", "Del", "Esc", "stop:accepted", "Enter", "stop:diagrams", "F1", "stop:f1",
+  "Esc", "F2", "stop:f2", "Esc", "stop:back", "End", "Enter"];
+const englishWords = {
+  title: ["PRESS ANY KEY TO CONTINUE", "SHEAR FORCE AND BENDING MOMENT"],
+  type: ["Specify beam type:", "No. 1", "No. 2"],
+  menu: ["Change beam", "Problem data", "View diagrams", "Exit", "PROBLEM DATA", "Beam length (m)", "= 6.0"],
+  refused: ["ERROR IN THE INPUT DATA:", "Check the beam length and the load points!", "its point (m)"],
+  f1: ["HELP", "Main menu: pick an item", "Sign rules"],
+  f2: ["WORKED SOLUTION", "Reactions of the clamp"],
+};
+
+async function englishTest(browser, base) {
+  const native = nativeStops("english", englishTour, undefined, ["--lang", "en"]);
+  const page = await openPage(browser, base, ["en-GB", "en"]);
+  const shown = await page.evaluate(() => ({ lang: document.documentElement.lang,
+    heading: document.querySelector("h1").textContent, intro: document.querySelector("header p").textContent,
+    live: document.getElementById("screen-text").getAttribute("aria-live"),
+    picker: document.getElementById("tools").textContent, about: document.querySelector("a[href='vergo_8.set.txt']") !== null }));
+  check(shown.lang === "en" && shown.heading.includes("diagrams") && /F1.*F2/.test(shown.intro),
+    `english: the page speaks English to an English browser (${shown.lang}: ${shown.heading})`);
+  check(shown.live === "polite", "english: the screen's words are in a polite live region");
+  check(shown.picker.includes("Your own colours and grid: a vergo_8.set file") && shown.about,
+    "english: the settings picker says what it is for and links to its description");
+  let keys = 0;
+  for (const step of englishTour) {
+    if (!step.startsWith("stop:")) {
+      keys += await pressToken(page, step);
+      continue;
+    }
+    const stop = step.slice(5);
+    if (!check(await settled(page, keys), `english ${stop}: the program waits for a key`)) break;
+    await expectScreen(page, path.join(native, `${stop}.png`), `english ${stop}`);
+    if (englishWords[stop]) await expectLive(page, englishWords[stop], `english ${stop}`);
+  }
+  const line = await waitForEnd(page);
+  check(line === "The program has ended.", `english exit: the page says so in English (${line})`);
+  check((await liveText(page)) === "", "english exit: the live region is emptied");
+  expectNoProblems(page, "english");
+  await page.close();
+
+  const russian = await openPage(browser, base, ["ru-RU", "en"]);
+  check(await settled(russian, 0), "russian: the program waits for a key");
+  await expectScreen(russian, path.join(work, "native", "keyboard", "title.png"), "russian title");
+  await expectLive(russian, ["ДЛЯ ПРОДОЛЖЕНИЯ НАЖМИТЕ ЛЮБУЮ КЛАВИШУ"], "russian title");
+  check(await russian.$eval("html", (html) => html.lang) === "ru", "russian: a ru browser gets the page in Russian");
+  await russian.close();
+}
+
+// The switch restarts in the other language with the accepted problem,
+// and the address it leaves opens the same screen anew.
+async function switchTest(browser, base) {
+  const page = await openPage(browser, `${base}?lang=en`, ["ru-RU"]);
+  const tour = ["Space", "Right", "Enter", "Enter", "Del", "Del", "Del", "Del", "text:7.5", "Down", "Down",
+    "Down", "Down", "Down", "Del", "Del", "Del", "Del", "text:7.5", "Esc"];
+  let keys = 0;
+  check(await settled(page, 0), "switch: the English page waits for a key");
+  for (const step of tour) keys += await pressToken(page, step);
+  check(await settled(page, keys), "switch: the problem is accepted");
+  await expectLive(page, ["Beam length (m) . . . . . . .  = 7.5", "end (m) . . . . . . . . . . .  = 7.5"],
+    "switch before");
+  await startsNewRun(page, () => page.click("#language"));
+  check(await settled(page, 0), "switch: the Russian run waits in the menu");
+  const address = new URL(page.url());
+  const kept = address.searchParams.get("keys") || "";
+  check(address.searchParams.get("lang") === "ru" && kept !== "", `switch: the address holds the language and the problem (${address.search})`);
+  const native = runNative("switch", ["--lang", "ru", "--keys", kept, "--screenshot", "switch.png"]);
+  await expectScreen(page, path.join(native.directory, "switch.png"), "switch to Russian");
+  await expectLive(page, ["Параметры задачи", "Длина балки (м) . . . . . . .  = 7.5", "конец (м)   . . . . . . . . .  = 7.5"],
+    "switch after");
+  check(await page.$eval("h1", (h) => h.textContent.includes("балки")) &&
+    await page.$eval("#language", (a) => a.textContent === "English"), "switch: the page's words follow");
+  const again = await openPage(browser, address.href, ["en"]);
+  check(await settled(again, 0), "switch: the address opens the program in the menu");
+  await expectScreen(again, path.join(native.directory, "switch.png"), "switch's address");
+  expectNoProblems(page, "switch");
+  expectNoProblems(again, "switch's address");
+  await again.close();
+  await page.close();
+}
+
+// --- Offline --------------------------------------------------------------
+
+// After one visit the service worker keeps the site: with its server gone
+// the page opens and the program runs. A server of its own, so that the
+// other tours keep theirs.
+async function offlineTest(browser) {
+  const total = fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
+  check(total < 1e6, `offline: the site is ${(total / 1e6).toFixed(2)} MB, under 2 MB with the worker's own copy`);
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, "manifest.webmanifest"), "utf8"));
+  check(manifest.icons.every((icon) => fs.existsSync(path.join(site, icon.src))) && manifest.start_url === "./",
+    "offline: the manifest's icons are on the site");
+  const { server, base } = await startServer();
+  const page = await openPage(browser, `${base}?lang=en`);
+  const controlled = await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+    { timeout: stopTimeoutMs }).then(() => true, () => false);
+  check(controlled, "offline: the service worker controls the page after the first visit");
+  check(await settled(page, 0), "offline: the first visit's program waits for a key");
+  server.kill();
+  await new Promise((resolve) => server.once("exit", resolve));
+  page.problems = [];
+  await page.reload();
+  check(await settled(page, 0), "offline: with no server the page opens and the program waits for a key");
+  await expectScreen(page, path.join(work, "native", "english", "title.png"), "offline title");
+  await pressToken(page, "Space");
+  check(await settled(page, 1), "offline: the program takes keys");
+  expectNoProblems(page, "offline");
+  await page.close();
+}
+
 async function main() {
   const { server, base } = await startServer();
   const { browser, userDataDir } = await startBrowser();
@@ -421,6 +554,9 @@ async function main() {
     await keyBarTest(browser, base);
     await settingsTest(browser, base);
     await largeAndUnreadableSettingsTest(browser, base);
+    await englishTest(browser, base);
+    await switchTest(browser, base);
+    await offlineTest(browser);
   } finally {
     await browser.close();
     server.kill();
