@@ -52,6 +52,15 @@ TEST(SettingsProgram, MissingFileStopsWithStatusOne) {
                    "\n");
 }
 
+// The goodbye in the screens' language; the cause stays the program's line.
+TEST(SettingsProgram, MissingFileSaysGoodbyeInEnglishWithLangEn) {
+  const LonelyProgram lonely("missing-en");
+  const Ended e = run_headless(lonely.program, lonely.work, "--headless --lang en");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.out, "    Cannot work now.   Good  bye!\n");
+  EXPECT_TRUE(e.err.starts_with("vergo: settings file vergo_8.set found neither")) << e.err;
+}
+
 TEST(SettingsProgram, UnreadableFileNamesRecordAndField) {
   const LonelyProgram lonely("unreadable");
   std::ofstream(lonely.work / "vergo_8.set", std::ios::binary) << "0 0\r\n002A2A00\r\n";
