@@ -59,6 +59,7 @@ const consoleLine = document.getElementById("console");
 const settingsInput = document.getElementById("settings-file");
 const settingsName = document.getElementById("settings-name");
 const screenText = document.getElementById("screen-text");
+const screenFocus = document.getElementById("screen-focus");
 const languageSwitch = document.getElementById("language");
 
 // The program finds its files as it does on Linux, from its own place: the
@@ -142,6 +143,7 @@ function ended(module, status, lines) {
   if (module !== run) return;
   endLine.textContent = status === 0 ? pageTexts[language].ended : lines.join("\n");
   showScreenText("");
+  screenFocus.textContent = "";
   consoleLine.hidden = true;
   endPanel.hidden = false;
   if (status !== 0 && pickedSettings) forgetSettings();
@@ -178,6 +180,10 @@ function start(keys = null) {
     },
     onProblemKeys: (keys) => {
       if (module === run) problemAccepted(keys);
+    },
+    // A menu's highlight shows only in colours: its words, for screen readers.
+    onFocus: (words) => {
+      if (module === run) screenFocus.textContent = words.trim();
     },
     print: (line) => lines.push(line),
     printErr: (line) => {

@@ -35,7 +35,7 @@ struct Page {
   double next_blink = 0;
   uint32_t keys_read = 0;
   std::deque<KeyCode> keys;
-  std::string text_told, problem_told;  // what the page last heard
+  std::string text_told, problem_told, focus_told;  // what the page last heard
   uint8_t rgba[screen_height][screen_width][4] = {};
 };
 
@@ -90,6 +90,11 @@ EM_JS(void, page_tell_text, (const char* utf8, int length), {
 EM_JS(void, page_tell_problem, (const char* keys, int length), {
   if (Module["onProblemKeys"])
     Module["onProblemKeys"](new TextDecoder().decode(HEAPU8.subarray(keys, keys + length)));
+});
+
+EM_JS(void, page_tell_focus, (const char* utf8, int length), {
+  if (Module["onFocus"])
+    Module["onFocus"](new TextDecoder().decode(HEAPU8.subarray(utf8, utf8 + length)));
 });
 
 EM_JS(void, page_wake, (), {
@@ -209,6 +214,11 @@ void tell_page() {
   if (keys != the_page.problem_told) {
     the_page.problem_told = keys;
     page_tell_problem(keys.data(), static_cast<int>(keys.size()));
+  }
+  const std::string& focus = session_state().focus;
+  if (focus != the_page.focus_told) {
+    the_page.focus_told = focus;
+    page_tell_focus(focus.data(), static_cast<int>(focus.size()));
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/cp866.h"
 #include "platform/program_paths.h"
 #include "platform/screen_memory.h"
 #include "platform/session_state.h"
@@ -16,7 +17,7 @@ namespace platform {
 
 namespace {
 
-SessionState the_session = {SessionOptions{true, false, {}, {}}, 0, false, {}};
+SessionState the_session = {SessionOptions{true, false, {}, {}}, 0, false, {}, {}};
 
 }  // namespace
 
@@ -43,6 +44,10 @@ void queue_keys(const std::vector<KeyCode>& keys) {
 }
 
 void publish_problem_keys(std::string_view keys) { the_session.problem_keys = keys; }
+
+void publish_focus(std::string_view cp866_text) {
+  the_session.focus = utf8_from_screen_codes(cp866_text);
+}
 
 void set_video_mode(int16_t mode) {
   ScreenState& s = screen_memory();

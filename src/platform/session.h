@@ -32,6 +32,11 @@ void queue_keys(const std::vector<KeyCode>& keys);
 // other backends have no use for them.
 void publish_problem_keys(std::string_view keys);
 
+// The words of what the keys act on now (a menu's highlighted item), code
+// page 866: the page gives them to screen readers, the other backends have
+// no use for them.
+void publish_focus(std::string_view cp866_text);
+
 // Restores the start-up video mode and ends the process with this status.
 [[noreturn]] void end_program(int status);
 

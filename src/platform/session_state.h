@@ -15,6 +15,7 @@ struct SessionState {
   size_t next_step = 0;     // first script step not yet replayed
   bool screen_open = false;  // the backend shows the graphics mode
   std::string problem_keys;  // publish_problem_keys's last
+  std::string focus;         // publish_focus's last, in UTF-8
 };
 
 SessionState& session_state();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/keyboard.h"
+#include "platform/session.h"
 #include "widgets/text_boxes.h"
 
 namespace widgets {
@@ -47,6 +48,13 @@ int16_t shown(const MenuSpec& spec, int16_t index) {
   return clamp(visible_length(spec.item_texts[index]), 0, INT16_MAX);
 }
 
+// The highlight shows only in colours: its words go to readers that cannot see them.
+void tell_highlighted(const MenuSpec& spec, int16_t item) {
+  const int16_t index = static_cast<int16_t>(item - 1);
+  platform::publish_focus(
+      std::string_view(spec.item_texts[index]).substr(0, static_cast<size_t>(shown(spec, index))));
+}
+
 }  // namespace
 
 void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t visible_length,
@@ -78,6 +86,7 @@ MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int1
   const int16_t count = item_count(spec);
   draw_menu(initial_item, spec, text_colour, highlight_text_colour, highlight_frame_colour);
   int16_t current = clamp(initial_item, 1, count);
+  tell_highlighted(spec, current);
   for (;;) {
     const int16_t previous = current;
     for (;;) {
@@ -100,6 +109,7 @@ MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int1
     const int16_t c = static_cast<int16_t>(current - 1);
     draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], shown(spec, c),
                    highlight_text_colour, highlight_frame_colour);
+    tell_highlighted(spec, current);
   }
 }
 

@@ -447,6 +447,9 @@ const englishWords = {
   f2: ["WORKED SOLUTION", "Reactions of the clamp"],
 };
 
+// The menu item highlighted at a stop, as the page tells it.
+const englishFocus = { type: "No. 1", menu: "Problem data", diagrams: "Change beam" };
+
 async function englishTest(browser, base) {
   const native = nativeStops("english", englishTour, undefined, ["--lang", "en"]);
   const page = await openPage(browser, base, ["en-GB", "en"]);
@@ -469,6 +472,10 @@ async function englishTest(browser, base) {
     if (!check(await settled(page, keys), `english ${stop}: the program waits for a key`)) break;
     await expectScreen(page, path.join(native, `${stop}.png`), `english ${stop}`);
     if (englishWords[stop]) await expectLive(page, englishWords[stop], `english ${stop}`);
+    if (englishFocus[stop]) {
+      const focus = await page.$eval("#screen-focus", (region) => region.textContent);
+      check(focus === englishFocus[stop], `english ${stop}: the highlighted item is told (${focus})`);
+    }
   }
   const line = await waitForEnd(page);
   check(line === "The program has ended.", `english exit: the page says so in English (${line})`);

@@ -7,6 +7,7 @@
 
 #include "platform/cp866.h"
 #include "platform/session.h"
+#include "platform/session_state.h"
 #include "support/cell_text.h"
 #include "support/screen_probe.h"
 #include "widgets/menu_selector.h"
@@ -185,6 +186,16 @@ TEST(DrawMenuItem, FramesTheVisibleTextWithItsMargins) {
   EXPECT_EQ(pixel(141, 204), 0);  // a single outline
   EXPECT_EQ(probe::cells(16, 19, 6), "Tip 1 ");
   EXPECT_EQ(cell(16, 19).colour, 4);
+}
+
+// The highlight's words are told for readers that cannot see colours: the
+// opening item at once, then every item the keys reach.
+TEST(SelectMenuItem, TellsTheWordsOfTheHighlightedItem) {
+  const widgets::MenuSpec spec = main_menu();
+  EXPECT_EQ(run_menu(spec, 2, {key::right, key::enter}), 3);
+  EXPECT_EQ(platform::session_state().focus, " Просмотр эпюр ");
+  run_menu(spec, 4, {key::escape});
+  EXPECT_EQ(platform::session_state().focus, " Выход ");
 }
 
 }  // namespace
