@@ -141,7 +141,8 @@ vergo teaches, at the keyboard, how the shear-force (Q) and bending-moment
 or a simply supported beam, edit its length, a concentrated force, a
 distributed load and a moment, and see the beam with its supports and loads,
 then both diagrams with their values at the characteristic points. The
-screens are Russian, 640 x 350 pixels in 16 colours, keyboard only.
+screens are Russian (English with vergo --lang en), 640 x 350 pixels in 16
+colours, keyboard only.
 
 The command vergo analyze computes a problem without a window and prints
 the reaction and the diagram values as text or JSON.]=])
