@@ -181,7 +181,8 @@ function start(keys = null) {
     onProblemKeys: (keys) => {
       if (module === run) problemAccepted(keys);
     },
-    // A menu's highlight shows only in colours: its words, for screen readers.
+    // A menu's highlight and the field being edited show only in colours and
+    // the cursor: their words, for screen readers.
     onFocus: (words) => {
       if (module === run) screenFocus.textContent = words.trim();
     },

@@ -10,6 +10,7 @@
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/session.h"
 #include "widgets/field_editor.h"
 #include "widgets/text_boxes.h"
 
@@ -37,6 +38,16 @@ constexpr int16_t error_box_colour = 4;
 constexpr int16_t error_title_colour = 9;
 constexpr int16_t error_text_colour = 8;
 
+// The field being edited, for readers that cannot see the cursor: its
+// label without the dotted leader.
+void tell_field(const ParameterField& field) {
+  std::string_view label(field.label);
+  const int16_t shown = widgets::visible_length(label);
+  if (shown >= 0) label = label.substr(0, static_cast<size_t>(shown));
+  const size_t end = label.find_last_not_of(" .");
+  platform::publish_focus(label.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
 }  // namespace
 
 void draw_parameter_screen(const ParameterField (&fields)[parameter_count],
@@ -62,6 +73,7 @@ void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& curren
   if (current_field < 1) current_field = 1;
   for (;;) {
     ParameterField& field = fields[current_field - 1];
+    tell_field(field);
     platform::KeyCode key = widgets::edit_field(
         field.value_text, field.label_row, field.value_column, value_text_width,
         settings.field_text_colour, settings.edit_text_colour, mark_row, mark_column,

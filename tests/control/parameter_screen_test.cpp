@@ -10,6 +10,7 @@
 #include "control_test_support.h"
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
+#include "platform/session_state.h"
 #include "support/cell_text.h"
 
 namespace {
@@ -95,6 +96,23 @@ TEST(EditParameters, WalksTheFieldsAndLeavesOnEscOrPastTheLast) {
       std::string expected = i + 1 == c.changed_field ? c.changed_text : list_rows[i].value;
       EXPECT_EQ(readable(state.fields[i].value_text), expected) << "field " << i + 1;
     }
+  }
+}
+
+// The label of the field being edited is told, without its dotted leader,
+// in the screens' language.
+TEST(EditParameters, TellsTheLabelOfTheFieldBeingEdited) {
+  const std::pair<analysis::Language, const char*> cases[] = {
+      {analysis::Language::russian, "точка пpиложения (м)"},
+      {analysis::Language::english, "its point (m)"},
+  };
+  for (const auto& [language, label] : cases) {
+    start_session(Keys()({key::down, key::escape}));
+    control::ProgramState state;
+    prepare_state(state, language);
+    int16_t field = 2;
+    control::edit_parameters(state.fields, field, state.settings);
+    EXPECT_EQ(platform::session_state().focus, label);
   }
 }
 

@@ -447,8 +447,8 @@ const englishWords = {
   f2: ["WORKED SOLUTION", "Reactions of the clamp"],
 };
 
-// The menu item highlighted at a stop, as the page tells it.
-const englishFocus = { type: "No. 1", menu: "Problem data", diagrams: "Change beam" };
+// The menu item highlighted, or the field edited, at a stop, as the page tells it.
+const englishFocus = { type: "No. 1", menu: "Problem data", refused: "its point (m)", diagrams: "Change beam" };
 
 async function englishTest(browser, base) {
   const native = nativeStops("english", englishTour, undefined, ["--lang", "en"]);
@@ -474,7 +474,7 @@ async function englishTest(browser, base) {
     if (englishWords[stop]) await expectLive(page, englishWords[stop], `english ${stop}`);
     if (englishFocus[stop]) {
       const focus = await page.$eval("#screen-focus", (region) => region.textContent);
-      check(focus === englishFocus[stop], `english ${stop}: the highlighted item is told (${focus})`);
+      check(focus === englishFocus[stop], `english ${stop}: the item or field the keys act on is told (${focus})`);
     }
   }
   const line = await waitForEnd(page);
