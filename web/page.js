@@ -105,9 +105,11 @@ function showPageTexts() {
 }
 
 // One element per row of the screen: only changed rows are rewritten, so a
-// screen reader reads out what changed, not the whole screen each time.
+// screen reader reads out what changed, not the whole screen each time. The
+// value fields' fill marks (░) show free places to the eye; read aloud they
+// would only be noise.
 function showScreenText(text) {
-  const rows = text === "" ? [] : text.split("\n");
+  const rows = text === "" ? [] : text.split("\n").map((row) => row.replace(/░+/g, "").trimEnd());
   while (screenText.children.length > rows.length) screenText.lastChild.remove();
   rows.forEach((row, at) => {
     let line = screenText.children[at];

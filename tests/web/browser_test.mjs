@@ -441,7 +441,8 @@ const englishTour = ["stop:title", "Space", "stop:type", "Enter", "stop:menu", "
 const englishWords = {
   title: ["PRESS ANY KEY TO CONTINUE", "SHEAR FORCE AND BENDING MOMENT"],
   type: ["Specify beam type:", "No. 1", "No. 2"],
-  menu: ["Change beam", "Problem data", "View diagrams", "Exit", "PROBLEM DATA", "Beam length (m)", "= 6.0"],
+  menu: ["Change beam", "Problem data", "View diagrams", "Exit", "PROBLEM DATA", "Beam length (m) . . . . . . .  = 6.0\n",
+    "Point force (kN)  . . . . . .  = 20\n"],
   refused: ["ERROR IN THE INPUT DATA:", "Check the beam length and the load points!", "its point (m)"],
   f1: ["HELP", "Main menu: pick an item", "Sign rules"],
   f2: ["WORKED SOLUTION", "Reactions of the clamp"],
