@@ -402,7 +402,11 @@ async function largeAndUnreadableSettingsTest(browser, base) {
   const page = await openPage(browser, base);
   check(await settled(page, 0), "long settings: the first run waits for a key");
   await pickFile(page, longFile);
-  const handed = await page.evaluate(() => window.vergo.FS.stat("/home/web_user/vergo_8.set").size);
+  // The new run lays out its files once its runtime has loaded (through the
+  // service worker, after the first tour): wait for them.
+  const handed = await page.waitForFunction(() => window.vergo.FS && window.vergo.runtimeReady &&
+    window.vergo.FS.stat("/home/web_user/vergo_8.set").size, { timeout: stopTimeoutMs })
+    .then((size) => size.jsonValue(), () => null);
   check(handed === mib, `long settings: the page hands over the first MiB only (${handed} bytes)`);
   const line = await waitForEnd(page);
   check(nativeLong.status === 1 && line === nativeLong.stderr,
