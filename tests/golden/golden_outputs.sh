@@ -22,8 +22,8 @@ for t in 1 2; do
 done
 
 sh "$source/scripts/make-screenshots" "$build" "$work/docs" >/dev/null
-for picture in diagram-view.png refused-problem.png solution.png help.png variant-task.png \
-  variant-answer.png; do
+for picture in diagram-view.png diagram-view-en.png refused-problem.png solution.png help.png \
+  variant-task.png variant-answer.png; do
   if ! cmp -s "$work/docs/$picture" "$source/docs/$picture"; then
     echo "golden: the program no longer draws docs/$picture (see scripts/make-screenshots)"
     status=1
