@@ -2,6 +2,7 @@
 // chooses the exit, then the start-up video mode again.
 #include "control/main_loop.h"
 
+#include "control/beam_type_question.h"
 #include "control/main_menu.h"
 #include "control/parameter_screen.h"
 #include "control/scene.h"
@@ -42,8 +43,7 @@ PassEnd run_loop_pass(ProgramState& state) {
     state.beam_type_given = false;
     state.beam_type_answer = state.problem.beam_type;  // what a screen without a question keeps
   } else {
-    state.problem.beam_type = drawing::select_beam_type(
-        state.beam_type_answer, settings.type_screen_mode, settings.type_menu_highlight_colour);
+    state.problem.beam_type = select_beam_type(state.beam_type_answer, settings);
   }
   show_accepted_problem(state);
   return run_main_menu(state);

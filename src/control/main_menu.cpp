@@ -6,6 +6,7 @@
 #include "control/menu_pages.h"
 #include "control/parameter_screen.h"
 #include "control/scene.h"
+#include "control/screen_styles.h"
 #include "platform/cp866.h"
 #include "widgets/text_boxes.h"
 
@@ -58,9 +59,7 @@ void view_diagrams(ProgramState& state) {
 }
 
 void draw_main_menu(const ProgramState& state) {
-  const DisplaySettings& s = state.settings;
-  widgets::draw_menu(state.menu_preselect, main_menu_spec(), s.menu_text_colour,
-                     s.menu_highlight_text_colour, s.menu_highlight_frame_colour);
+  widgets::draw_menu(state.menu_preselect, main_menu_spec(), main_menu_colours(state.settings));
 }
 
 widgets::MenuSpec main_menu_spec() {
@@ -85,12 +84,11 @@ void show_page(platform::KeyCode key, const ProgramState& state) {
 
 PassEnd run_main_menu(ProgramState& state) {
   const widgets::MenuSpec spec = main_menu_spec();
-  const DisplaySettings& settings = state.settings;
+  const widgets::MenuColours colours = main_menu_colours(state.settings);
   int16_t highlighted = state.menu_preselect;
   for (;;) {
-    const widgets::MenuEnd end = widgets::select_menu_item_or_key(
-        highlighted, spec, settings.menu_text_colour, settings.menu_bar_colour,
-        settings.menu_highlight_text_colour, settings.menu_highlight_frame_colour, page_keys);
+    const widgets::MenuEnd end =
+        widgets::select_menu_item_or_key(highlighted, spec, colours, page_keys);
     if (end.key == help_key || end.key == solution_key) {
       show_page(end.key, state);
       highlighted = end.item;
