@@ -2,14 +2,10 @@
 // the script alone, and the bell is counted, not heard.
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/display_rules.h"
 #include "platform/session.h"
 
 namespace platform {
-namespace {
-
-constexpr int status_script_ended = 3;  // documented in vergo --help
-
-}  // namespace
 
 void headless_open() {}
 void headless_close() {}
@@ -18,7 +14,7 @@ void headless_beep() {}
 
 KeyCode headless_wait_key() {
   write_console_line(ConsoleStream::error, "vergo: key script ended");
-  end_program(status_script_ended);
+  end_program(status_no_more_keys);
 }
 
 }  // namespace platform

@@ -33,7 +33,7 @@ target_link_libraries(vergo_window_keys PUBLIC PkgConfig::SDL2)
 set_target_properties(vergo_window_keys PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 add_library(vergo_window MODULE ${window_dir}/window_module.cpp ${window_dir}/window_bell.cpp
-            ${platform_dir}/cp866.cpp)
+            ${platform_dir}/cp866.cpp ${platform_dir}/display_rules.cpp)
 target_link_libraries(vergo_window PRIVATE vergo_window_keys PkgConfig::SDL2)
 set_target_properties(vergo_window PROPERTIES PREFIX "" OUTPUT_NAME vergo-window
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vergo/modules)

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/console.h"
+#include "platform/display_rules.h"
 #include "platform/icon_file.h"
 #include "platform/module_loader.h"
 #include "platform/screen.h"
@@ -15,7 +16,6 @@ namespace platform {
 namespace {
 
 constexpr int status_no_display = 1;
-constexpr int status_no_keyboard = 3;  // as a used-up key script
 
 struct WindowModule {
   void* handle = nullptr;
@@ -91,7 +91,7 @@ KeyCode display_wait_key() {
   if (!window_shown) {
     // Keys asked for outside the graphics mode: nothing can deliver one.
     write_console_line(ConsoleStream::error, "vergo: no keyboard outside the graphics mode");
-    end_program(status_no_keyboard);
+    end_program(status_no_more_keys);
   }
   const int32_t key = the_module.wait_key(&current_view());
   if (key == window_closed) end_program(0);  // closing the window is the menu's exit

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/display_rules.h"
 #include "platform/screen.h"
 #include "platform/window/window_bell.h"
 #include "platform/window/window_keys.h"
@@ -22,7 +23,6 @@ namespace platform {
 namespace {
 
 constexpr int shown_width = 640, shown_height = 480;  // 640 x 350 shown at 4:3
-constexpr Uint32 blink_ms = 265;
 constexpr unsigned gl_renderer = 0x1F01;  // GL_RENDERER, for glGetString
 
 struct Window {
@@ -78,33 +78,34 @@ void texture_palette(const WindowView& v, uint32_t palette[16]) {
   for (uint8_t i = 0; i < 16; ++i) palette[i] = 0xFF000000u | v.palette[i];
 }
 
+SDL_Rect as_rect(const CursorBlock& block) { return {block.x, block.y, block.width, block.height}; }
+
 // The cell the cursor is drawn in, if it is in the grid.
-bool cursor_cell(const WindowView& s, SDL_Rect& cell) {
-  if (s.text_row < 1 || s.text_row > text_rows || s.text_column < 1 || s.text_column > text_columns) {
-    return false;
-  }
-  cell = {(s.text_column - 1) * cell_width, (s.text_row - 1) * cell_height, cell_width, cell_height};
+bool cursor_cell(const WindowView& view, SDL_Rect& cell) {
+  CursorBlock block;
+  if (!text_cell(view.text_row, view.text_column, block)) return false;
+  cell = as_rect(block);
   return true;
 }
 
 // Converts the pixels of one area into the frame, the cursor's scan lines
 // 0..shape over them when it is shown in this blink phase.
 void convert(Window& w, const SDL_Rect& area) {
-  const WindowView& s = *w.view;
+  const WindowView& view = *w.view;
   uint32_t palette[16];
-  texture_palette(s, palette);
+  texture_palette(view, palette);
   for (int y = area.y; y < area.y + area.h; ++y) {
-    const uint8_t* row = s.pixels + y * screen_width;
+    const uint8_t* row = view.pixels + y * screen_width;
     for (int x = area.x; x < area.x + area.w; ++x) w.frame[y][x] = palette[row[x] & 0x0F];
   }
-  SDL_Rect cell;
-  if (!s.cursor_visible || !w.cursor_phase_on || s.cursor_shape < 0 || !cursor_cell(s, cell)) return;
-  if (!SDL_HasIntersection(&cell, &area)) return;
-  const int last_line = std::min<int>(s.cursor_shape, cell_height - 1);
-  for (int line = 0; line <= last_line; ++line) {
-    for (int dx = 0; dx < cell_width; ++dx) {
-      w.frame[cell.y + line][cell.x + dx] = palette[s.text_colour & 0x0F];
-    }
+  CursorBlock block;
+  if (!cursor_block(view.cursor_visible, w.cursor_phase_on, view.cursor_shape, view.text_row,
+                    view.text_column, block))
+    return;
+  const SDL_Rect cursor = as_rect(block);
+  if (!SDL_HasIntersection(&cursor, &area)) return;
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    for (int x = block.x; x < block.x + block.width; ++x) w.frame[y][x] = palette[view.text_colour & 0x0F];
   }
 }
 
@@ -180,7 +181,7 @@ int32_t handle(Window& w, const SDL_Event& e, bool& redraw) {
 // The cursor shows solid right after a key, then blinks.
 void restart_blink(Window& w) {
   w.cursor_phase_on = true;
-  w.next_blink = SDL_GetTicks() + blink_ms;
+  w.next_blink = SDL_GetTicks() + cursor_blink_ms;
 }
 
 // Only drivers that show a picture and deliver keys: SDL would otherwise
@@ -297,7 +298,7 @@ extern "C" int32_t vergo_window_wait_key(const platform::WindowView* view) {
       got = SDL_WaitEventTimeout(&e, std::max(wait, 1)) == 1;
       if (SDL_GetTicks() >= w.next_blink) {
         w.cursor_phase_on = !w.cursor_phase_on;
-        w.next_blink = SDL_GetTicks() + blink_ms;
+        w.next_blink = SDL_GetTicks() + cursor_blink_ms;
         render_blink(w);
       }
     } else {
