@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "control/analyze_command.h"
+#include "control/font_listing.h"
 #include "control/main_loop.h"
 #include "control/variant_options.h"
 #include "control/variants_command.h"
 #include "platform/console.h"
-#include "platform/font_listing.h"
 #include "platform/session.h"
 
 namespace {
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "--list-fonts") {
     if (args.size() > 2) return refuse("--list-fonts takes one pattern at most");
-    return platform::run_list_fonts_command(args.size() == 2 ? args[1] : "");
+    return control::run_list_fonts_command(args.size() == 2 ? args[1] : "");
   }
   platform::SessionOptions options;
   control::VariantPick variant;

@@ -31,6 +31,7 @@ void start_up(ProgramState& state) {
   platform::clear_screen();
   drawing::show_title_screen();
   load_settings(state.settings);
+  register_diagram_fonts(state.fonts);
   init_parameter_fields(state.fields);
   format_problem_values(state.fields, state.problem);
   platform::read_key();  // any key, extended ones included, only ends the wait

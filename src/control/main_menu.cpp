@@ -54,6 +54,7 @@ void edit_and_redraw(ProgramState& state) {
 
 // Plotted over the scene as it stands; nothing is cleared.
 void view_diagrams(ProgramState& state) {
+  require_diagram_fonts(state.fonts);
   show_force_diagrams(state.problem, state.settings);
   state.menu_preselect = beam_change_item;
 }

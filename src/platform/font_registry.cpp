@@ -219,8 +219,12 @@ void reset_fonts() {
 std::string font_fallback_pattern() { return share_directory() + "/fonts/*.FON"; }
 
 int16_t register_fonts(std::string_view pattern) {
-  std::vector<RegisteredFont> found;
   std::vector<std::string> problems;
+  return register_fonts(pattern, problems);
+}
+
+int16_t register_fonts(std::string_view pattern, std::vector<std::string>& problems) {
+  std::vector<RegisteredFont> found;
   read_font_files(pattern, found, problems, registry);
   if (found.empty()) return -1;
   for (const RegisteredFont& font : found) {

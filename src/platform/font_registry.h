@@ -37,6 +37,9 @@ void read_font_files(std::string_view pattern, std::vector<RegisteredFont>& font
                      std::vector<std::string>& problems,
                      const std::vector<RegisteredFont>& known = {});
 
+// register_fonts (fonts.h), each file passed over added to problems.
+int16_t register_fonts(std::string_view pattern, std::vector<std::string>& problems);
+
 // Parses the option text; false when it holds anything else.
 bool parse_font_options(std::string_view options, FontRequest& request);
 

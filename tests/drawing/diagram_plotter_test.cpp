@@ -124,10 +124,12 @@ control::DisplaySettings view_settings(int16_t hatch_step) {
 
 class Plotter : public ::testing::Test {
  protected:
+  // The fonts as the program's start-up registers them.
   void SetUp() override {
     platform::start_headless_session();
     platform::set_video_mode(platform::graphics_mode);
     platform::clear_screen();
+    ASSERT_GE(platform::register_program_fonts().count, 0);
   }
 
   void plot(const float* values, const std::vector<analysis::DiagramLabel>& labels,
