@@ -30,6 +30,7 @@ struct Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool fullscreen = false;
+  SDL_Rect windowed{};  // the window's place and size before it went full-screen
   bool cursor_phase_on = true;
   Uint32 next_blink = 0;
   std::deque<KeyCode> typed;  // one text-input event may carry several characters
@@ -135,9 +136,32 @@ void render_blink(Window& w) {
   show(w);
 }
 
+// Full-screen on the window's display. The window is first moved and sized
+// to the whole display itself: without a window manager nobody answers the
+// full-screen request, and the window would keep its size while SDL draws
+// for the display's.
+void enter_fullscreen(Window& w) {
+  SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
+  SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w.window), &display) == 0) {
+    SDL_SetWindowPosition(w.window, display.x, display.y);
+    SDL_SetWindowSize(w.window, display.w, display.h);
+  }
+  SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  w.fullscreen = true;
+}
+
+void leave_fullscreen(Window& w) {
+  SDL_SetWindowFullscreen(w.window, 0);
+  SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+  SDL_SetWindowPosition(w.window, w.windowed.x, w.windowed.y);
+  w.fullscreen = false;
+}
+
 void toggle_fullscreen(Window& w) {
-  w.fullscreen = !w.fullscreen;
-  SDL_SetWindowFullscreen(w.window, w.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (w.fullscreen) leave_fullscreen(w);
+  else enter_fullscreen(w);
 }
 
 // Characters typed, in code page 866; those it lacks are dropped.
@@ -224,12 +248,10 @@ extern "C" bool vergo_window_open(bool fullscreen, const platform::WindowIcon* i
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // only the program's own messages
   if (!start_video(error, error_size)) return false;
   auto* w = new Window;
-  w->fullscreen = fullscreen;
   int width = 0, height = 0;
   initial_size(width, height);
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   w->window = SDL_CreateWindow("vergo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+                               height, SDL_WINDOW_RESIZABLE);
   if (!w->window) return no_display("window", error, error_size);
   set_icon(w->window, icon);
   SDL_SetWindowMinimumSize(w->window, shown_width / 2, shown_height / 2);
@@ -248,6 +270,7 @@ extern "C" bool vergo_window_open(bool fullscreen, const platform::WindowIcon* i
   w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_ARGB8888,
                                  SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
   if (!w->texture) return no_display("texture", error, error_size);
+  if (fullscreen) enter_fullscreen(*w);
   SDL_StartTextInput();
   the_window = w;
   restart_blink(*w);
