@@ -322,7 +322,8 @@ TEST(AnalyzeProgram, StatusesAndOutputs) {
   // The settings file beside the program gives N when --grid is not given.
   const Outcome from_settings = run_vergo("--json");
   ASSERT_EQ(from_settings.status, 0) << from_settings.out;
-  EXPECT_GE(nlohmann::json::parse(from_settings.out)["grid_intervals"].get<int>(), 1);
+  EXPECT_EQ(nlohmann::json::parse(from_settings.out)["grid_intervals"].get<int>(), 240)
+      << "the N of the shipped vergo_8.set";
 
   const Outcome refused = run_vergo("--grid 60 --force 20@7");
   EXPECT_EQ(refused.status, 1);
