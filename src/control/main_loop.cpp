@@ -24,6 +24,12 @@ void draw_menu_bar(const DisplaySettings& settings) {
   fill_rect(menu_bar);
 }
 
+void exit_program() {
+  platform::set_background_colour(0);
+  platform::clear_screen();
+  platform::set_video_mode(platform::startup_mode);
+}
+
 }  // namespace
 
 void start_up(ProgramState& state) {
@@ -59,12 +65,6 @@ void show_accepted_problem(ProgramState& state) {
   draw_menu_bar(settings);
   accept_problem(state.fields, state.current_field, state.problem, settings);
   draw_scene(state.problem, settings);
-}
-
-void exit_program() {
-  platform::set_background_colour(0);
-  platform::clear_screen();
-  platform::set_video_mode(platform::startup_mode);
 }
 
 int run_program(const std::optional<analysis::BeamProblem>& given) {

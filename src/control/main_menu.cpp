@@ -50,19 +50,7 @@ void edit_and_redraw(ProgramState& state) {
   draw_scene(state.problem, state.settings);
 }
 
-}  // namespace
-
-// Plotted over the scene as it stands; nothing is cleared.
-void view_diagrams(ProgramState& state) {
-  require_diagram_fonts(state.fonts);
-  show_force_diagrams(state.problem, state.settings);
-  state.menu_preselect = beam_change_item;
-}
-
-void draw_main_menu(const ProgramState& state) {
-  widgets::draw_menu(state.menu_preselect, main_menu_spec(), main_menu_colours(state.settings));
-}
-
+// The four items in the menu bar.
 widgets::MenuSpec main_menu_spec() {
   widgets::MenuSpec spec;
   spec.item_count = 4;
@@ -77,11 +65,28 @@ widgets::MenuSpec main_menu_spec() {
   return spec;
 }
 
+}  // namespace
+
+// Plotted over the scene as it stands; nothing is cleared.
+void view_diagrams(ProgramState& state) {
+  require_diagram_fonts(state.fonts);
+  show_force_diagrams(state.problem, state.settings);
+  state.menu_preselect = beam_change_item;
+}
+
+void draw_main_menu(const ProgramState& state) {
+  widgets::draw_menu(state.menu_preselect, main_menu_spec(), main_menu_colours(state.settings));
+}
+
+namespace {
+
 // F1 or F2: the page over the menu, then the menu again as it was.
 void show_page(platform::KeyCode key, const ProgramState& state) {
   show_pages(key == help_key ? help_pages(state.settings)
                              : solution_pages(state.problem, state.settings));
 }
+
+}  // namespace
 
 PassEnd run_main_menu(ProgramState& state) {
   const widgets::MenuSpec spec = main_menu_spec();

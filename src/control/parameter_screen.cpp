@@ -36,24 +36,6 @@ constexpr int16_t error_box_colour = 4;
 constexpr int16_t error_title_colour = 9;
 constexpr int16_t error_text_colour = 8;
 
-}  // namespace
-
-void draw_parameter_screen(const ParameterField (&fields)[parameter_count],
-                           const DisplaySettings& settings) {
-  platform::set_text_colour(settings.header_colour);
-  platform::set_text_position(header_row, header_column);
-  platform::put_text(platform::cp866("ПАРАМЕТРЫ ЗАДАЧИ"));
-  platform::set_text_colour(settings.label_colour);
-  for (const ParameterField& field : fields) {
-    int16_t shown = widgets::visible_length(field.label);
-    if (shown < 0) shown = static_cast<int16_t>(field.label.size());
-    platform::set_text_position(field.label_row, field.label_column);
-    platform::put_text(std::string_view(field.label).substr(0, shown));
-    platform::set_text_position(field.label_row, pair_column);
-    platform::put_text("= " + field.value_text);
-  }
-}
-
 void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& current_field,
                       const DisplaySettings& settings) {
   // Left by moving on from field 8 (9): the user resumes on the last field.
@@ -78,6 +60,24 @@ void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& curren
       default:
         break;
     }
+  }
+}
+
+}  // namespace
+
+void draw_parameter_screen(const ParameterField (&fields)[parameter_count],
+                           const DisplaySettings& settings) {
+  platform::set_text_colour(settings.header_colour);
+  platform::set_text_position(header_row, header_column);
+  platform::put_text(platform::cp866("ПАРАМЕТРЫ ЗАДАЧИ"));
+  platform::set_text_colour(settings.label_colour);
+  for (const ParameterField& field : fields) {
+    int16_t shown = widgets::visible_length(field.label);
+    if (shown < 0) shown = static_cast<int16_t>(field.label.size());
+    platform::set_text_position(field.label_row, field.label_column);
+    platform::put_text(std::string_view(field.label).substr(0, shown));
+    platform::set_text_position(field.label_row, pair_column);
+    platform::put_text("= " + field.value_text);
   }
 }
 
