@@ -2,9 +2,6 @@
 // here, typed as a number or picked from a two-item menu.
 #include "control/beam_type_question.h"
 
-#include <string>
-#include <string_view>
-
 #include "control/screen_styles.h"
 #include "drawing/title_screens.h"
 #include "platform/cp866.h"
@@ -17,16 +14,9 @@ namespace {
 
 constexpr int16_t mode_typed = 1;
 constexpr int16_t mode_menu = 2;
-constexpr size_t menu_item_width = 30;
 constexpr int16_t menu_row = 16;
 constexpr int16_t cantilever_column = 19;
 constexpr int16_t simply_supported_column = 59;
-
-std::string menu_item(std::string_view utf8) {
-  std::string item = platform::cp866(utf8);
-  item.resize(menu_item_width, ' ');
-  return item;
-}
 
 widgets::MenuSpec type_menu() {
   widgets::MenuSpec spec;
@@ -35,8 +25,8 @@ widgets::MenuSpec type_menu() {
   spec.rows[1] = menu_row;
   spec.columns[0] = cantilever_column;
   spec.columns[1] = simply_supported_column;
-  spec.item_texts[0] = menu_item("Тип 1#");
-  spec.item_texts[1] = menu_item("Тип 2#");
+  spec.item_texts[0] = widgets::menu_item_text(platform::cp866("Тип 1"));
+  spec.item_texts[1] = widgets::menu_item_text(platform::cp866("Тип 2"));
   return spec;
 }
 

@@ -15,7 +15,6 @@ namespace control {
 namespace {
 
 constexpr int16_t menu_row = 2;
-constexpr size_t menu_item_width = 30;
 
 // Results of select_menu_item for this menu; 0 is Esc.
 constexpr int16_t menu_escape = 0;
@@ -55,12 +54,9 @@ widgets::MenuSpec main_menu_spec() {
   widgets::MenuSpec spec;
   spec.item_count = 4;
   for (int16_t i = 0; i < spec.item_count; ++i) {
-    std::string text = platform::cp866(menu_items[i].text);
-    text += widgets::end_mark;
-    text.resize(menu_item_width, ' ');
     spec.rows[i] = menu_row;
     spec.columns[i] = menu_items[i].column;
-    spec.item_texts[i] = text;
+    spec.item_texts[i] = widgets::menu_item_text(platform::cp866(menu_items[i].text));
   }
   return spec;
 }

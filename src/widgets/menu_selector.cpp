@@ -59,6 +59,13 @@ void draw_highlighted(const MenuSpec& spec, int16_t item, const MenuColours& col
 
 }  // namespace
 
+std::string menu_item_text(std::string_view visible) {
+  std::string text(visible);
+  text += end_mark;
+  text.resize(std::max(text.size(), menu_item_width), ' ');
+  return text;
+}
+
 void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t visible_length,
                     int16_t text_colour, int16_t frame_colour) {
   draw_cell_frame(static_cast<int16_t>(row - 1), static_cast<int16_t>(column - 1),

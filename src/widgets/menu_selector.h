@@ -12,6 +12,11 @@
 namespace widgets {
 
 constexpr int max_menu_items = 20;
+constexpr size_t menu_item_width = 30;
+
+// An item's text as MenuSpec holds it: the visible text (code page 866),
+// the end mark, then blanks up to menu_item_width.
+std::string menu_item_text(std::string_view visible);
 
 struct MenuSpec {
   int16_t item_count = 0;
