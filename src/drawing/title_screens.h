@@ -1,17 +1,18 @@
 // The title screen and the beam-type question that opens every main-loop pass.
 #pragma once
 
-#include <cstdint>
-
 namespace drawing {
 
 // Paints the title screen and returns at once.
 void show_title_screen();
-// Paints both beam types and asks for one (mode 1 typed, 2 menu, else no
-// question), the answer kept in answer_holder for the whole run: a screen
-// without a question returns the last one. Returns the holder truncated:
-// 1, 2, 0 after Esc, or what was typed.
-int16_t select_beam_type(float& answer_holder, int16_t type_screen_mode,
-                         int16_t type_menu_highlight_colour);
+// The beam-type screen without its question: the dark red ground, the frame
+// and both beam types with empty length labels.
+void draw_type_screen();
+// The question for a typed answer: "тип 1" and "тип 2" in boxes, the
+// question above; leaves the colour the answer's echo is typed in current.
+void draw_typed_type_question();
+// The question above the two-item menu and the hint on its keys below it;
+// the items themselves are the menu's (rows 16, columns 19 and 59).
+void draw_type_menu_question();
 
 }  // namespace drawing
