@@ -30,11 +30,12 @@ SANITIZER_ENV = ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_check
 CONFIGURE = cmake --log-level=WARNING -S .
 DEVELOPMENT = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 PROGRAM_ONLY = -DBUILD_TESTING=OFF -DVERGO_BENCHMARKS=OFF
-# What `make test` builds: the tests, with no warning let by.
-TEST_OPTIONS = -DBUILD_TESTING=ON -DVERGO_WERROR=ON
+# What `make test` builds: the tests, with no warning let by, and the
+# program with the system's C++ runtime, as the Debian package has it.
+TEST_OPTIONS = -DBUILD_TESTING=ON -DVERGO_WERROR=ON -DVERGO_STATIC_RUNTIME=OFF
 
-.PHONY: all deps test-deps configure build run install test test-build test-main \
-	test-sanitized test-fuzz fuzz-build bench screenshots clean
+.PHONY: all deps test-deps configure build run release-build install test test-build test-main \
+	test-sanitized test-fuzz fuzz-build bench screenshots clean test-fast golden
 
 all: build
 
@@ -57,9 +58,14 @@ run: build
 	@echo "make run: starting $(BUILD)/bin/vergo"
 	$(BUILD)/bin/vergo
 
-install: deps
-	$(CONFIGURE) -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(PROGRAM_ONLY)
+# The installed program has the C++ runtime linked in (short runs start
+# faster); the Debian package (make deb) uses the system's.
+release-build: deps
+	$(CONFIGURE) -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release $(PROGRAM_ONLY) \
+		-DVERGO_STATIC_RUNTIME=ON
 	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+install: release-build
 	cmake --install $(RELEASE_BUILD) --prefix $(PREFIX) --strip
 
 test: test-main test-sanitized test-fuzz
@@ -70,6 +76,18 @@ test-build: test-deps
 
 test-main: test-build
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS)
+
+# The suite without the tests labelled web, window, packaging or slow (the
+# browser build, real windows under Xvfb, the Debian package, the sympy
+# cross-check): a change checked in seconds.
+FAST_EXCLUDED = web|window|packaging|slow
+test-fast: test-build
+	ctest --test-dir $(TEST_BUILD) --output-on-failure -j $(JOBS) -LE '$(FAST_EXCLUDED)'
+
+# The golden analyses (tests/golden), written anew by the program as it is
+# now: review the diff before committing it. The pictures have `make screenshots`.
+golden: build
+	tests/golden/golden_outputs.sh $(abspath $(BUILD)) $(CURDIR) --write
 
 test-sanitized: test-deps
 	$(CONFIGURE) -B $(SANITIZE_BUILD) $(DEVELOPMENT) $(TEST_OPTIONS) -DVERGO_BENCHMARKS=OFF -DVERGO_SANITIZE=ON
@@ -84,25 +102,30 @@ fuzz-build: test-deps
 test-fuzz: fuzz-build
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-bench: test-build
-	scripts/run-benchmarks $(TEST_BUILD)
+# Both runtimes side by side: the test build's shared one (as the package
+# has it) and the installed program's linked-in one.
+bench: test-build release-build
+	scripts/run-benchmarks $(TEST_BUILD) $(RELEASE_BUILD)
 
 # The README's pictures, drawn by the program itself.
 screenshots: build
 	scripts/make-screenshots $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(DEB_BUILD) \
+		$(WEB_BUILD)
 
-# The Debian package: a Release build of its own with Debian's compiler and
-# linker flags (hardening included), packed by CPack into
-# $(DEB_BUILD)/vergo_<version>_<arch>.deb.
-DEB_BUILD ?= $(BUILD)-release
+# The Debian package: a Release build in a folder of its own (Debian's
+# compiler and linker flags, hardening included, stay in its cache and out
+# of `make install`'s) and with the system's C++ runtime, as Debian expects
+# (its security fixes reach the program; one runtime per process with the
+# modules), packed by CPack into $(DEB_BUILD)/vergo_<version>_<arch>.deb.
+DEB_BUILD ?= $(BUILD)-deb
 DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 .PHONY: deb
 deb: deps
 	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-		-DVERGO_BENCHMARKS=OFF \
+		-DVERGO_BENCHMARKS=OFF -DVERGO_STATIC_RUNTIME=OFF \
 		-DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CPPFLAGS) $$($(DEB_FLAGS) CXXFLAGS)" \
 		-DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
 		-DCMAKE_SHARED_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" \

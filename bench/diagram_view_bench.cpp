@@ -1,11 +1,12 @@
-// Cost of one diagrams view (both diagrams, fonts registered each time as the
-// plotter does) and of one beam scene, on the headless screen.
+// Cost of one diagrams view (both diagrams, the fonts registered once before,
+// as the program's start-up does) and of one beam scene, on the headless screen.
 #include <benchmark/benchmark.h>
 
 #include "control/diagrams_view.h"
 #include "control/display_settings.h"
 #include "drawing/beam_scheme.h"
 #include "drawing/load_symbols.h"
+#include "platform/fonts.h"
 #include "platform/screen.h"
 #include "platform/session.h"
 
@@ -31,6 +32,7 @@ void BM_DiagramsView(benchmark::State& state) {
   analysis::BeamProblem problem;
   problem.beam_type = analysis::simply_supported;
   const control::DisplaySettings settings = view_settings(static_cast<int16_t>(state.range(0)));
+  platform::register_program_fonts();
   for (auto _ : state) {
     control::show_force_diagrams(problem, settings);
     benchmark::DoNotOptimize(platform::screen().pixels[100][100]);

@@ -124,6 +124,10 @@ add_custom_command(OUTPUT ${changelog}.gz
 add_custom_target(vergo_changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${changelog}.gz DESTINATION ${VERGO_INSTALL_DOCDIR})
 install(FILES README.md DESTINATION ${VERGO_INSTALL_DOCDIR})
+# The README's pictures, under the names it links them by, so that it reads
+# whole where it is installed.
+file(GLOB readme_pictures CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.png)
+install(FILES ${readme_pictures} DESTINATION ${VERGO_INSTALL_DOCDIR}/docs)
 install(FILES COPYRIGHT DESTINATION ${VERGO_INSTALL_DOCDIR} RENAME copyright)
 
 # --- The Debian package (cpack -G DEB) ----------------------------------------
@@ -142,10 +146,16 @@ or a simply supported beam, edit its length, a concentrated force, a
 distributed load and a moment, and see the beam with its supports and loads,
 then both diagrams with their values at the characteristic points. The
 screens are Russian (English with vergo --lang en), 640 x 350 pixels in 16
-colours, keyboard only.
+colours, keyboard only. On the main menu, F1 shows a help page and F2 the
+worked solution of the problem: the equilibrium equations with its numbers,
+Q(x) and M(x) segment by segment, and the extremes.
 
-The command vergo analyze computes a problem without a window and prints
-the reaction and the diagram values as text or JSON.]=])
+The command vergo analyze works a problem out without a window: the
+reactions, the values just left and right of every characteristic section
+and the extremes, as text or JSON, with the worked solution in Russian or
+English. The command vergo variants gives every student of a class a
+numbered problem of their own: a picture of each task and of its answer,
+the answers as JSON and CSV, and a PDF of task cards with the answer key.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -6,12 +6,12 @@
 
 #include "analysis/exact_text.h"
 #include "control/analyze_command.h"
+#include "control/font_listing.h"
 #include "control/main_loop.h"
 #include "control/variant_options.h"
 #include "control/variants_command.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
-#include "platform/font_listing.h"
 #include "platform/session.h"
 
 namespace {
@@ -121,7 +121,7 @@ int run_command(const std::vector<std::string>& args, platform::SessionOptions& 
   }
   if (!args.empty() && args[0] == "--list-fonts") {
     if (args.size() > 2) return refuse("--list-fonts takes one pattern at most");
-    return platform::run_list_fonts_command(args.size() == 2 ? args[1] : "");
+    return control::run_list_fonts_command(args.size() == 2 ? args[1] : "");
   }
   return parse_options(args, options, language, variant);
 }

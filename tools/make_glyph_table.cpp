@@ -30,6 +30,11 @@ struct ConsoleFont {
   std::map<char32_t, size_t> by_char;    // first glyph that shows the character
 };
 
+bool refuse(std::string& error, const char* why) {
+  error = why;
+  return false;
+}
+
 bool read_gzip(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
   gzFile file = gzopen(path.c_str(), "rb");
   if (!file) {
@@ -50,19 +55,19 @@ bool read_gzip(const std::string& path, std::vector<uint8_t>& bytes, std::string
 // PSF1: magic 36 04, mode, glyph height; 256 or 512 glyphs; then for each
 // glyph a list of UCS-2 values ended by FFFF, sequences after FFFE.
 bool parse_psf1(const std::vector<uint8_t>& b, ConsoleFont& font, std::string& error) {
-  if (b.size() < 4 || b[0] != 0x36 || b[1] != 0x04) return error = "not a PSF1 font", false;
+  if (b.size() < 4 || b[0] != 0x36 || b[1] != 0x04) return refuse(error, "not a PSF1 font");
   const uint8_t mode = b[2];
-  if (b[3] != glyph_height) return error = "glyphs are not 14 lines high", false;
-  if (!(mode & 0x02)) return error = "the font has no Unicode table", false;
+  if (b[3] != glyph_height) return refuse(error, "glyphs are not 14 lines high");
+  if (!(mode & 0x02)) return refuse(error, "the font has no Unicode table");
   const size_t count = (mode & 0x01) ? 512 : 256;
   const size_t table = 4 + count * glyph_height;
-  if (b.size() < table) return error = "file ends inside the glyphs", false;
+  if (b.size() < table) return refuse(error, "file ends inside the glyphs");
   font.glyphs.assign(b.begin() + 4, b.begin() + static_cast<long>(table));
   size_t at = table;
   for (size_t glyph = 0; glyph < count; ++glyph) {
     bool in_sequence = false;
     for (;;) {
-      if (at + 2 > b.size()) return error = "file ends inside the Unicode table", false;
+      if (at + 2 > b.size()) return refuse(error, "file ends inside the Unicode table");
       const char32_t value = b[at] | (b[at + 1] << 8);
       at += 2;
       if (value == 0xFFFF) break;

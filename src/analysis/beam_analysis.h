@@ -33,8 +33,4 @@ constexpr int16_t moment_label_sign = -1;
 // gives the diagrams.
 void analyse_beam(const BeamProblem& problem, int16_t grid_intervals, BeamAnalysis& analysis);
 
-// The jump each diagram's last special point stands right of.
-float shear_jump(const BeamProblem& problem);
-float moment_jump(const BeamProblem& problem);
-
 }  // namespace analysis

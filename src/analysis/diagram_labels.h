@@ -1,6 +1,6 @@
 // Which special points of a diagram get a value label, and with what number:
 // the one rule that both the plotter and `vergo analyze` use. The label's
-// text is made from `shown` by the number texts (widgets::label_text).
+// text is made from `shown` by widgets::diagram_label_text.
 #pragma once
 
 #include <cstdint>

@@ -11,16 +11,18 @@ bool on_beam(float x_m, float length_m) { return x_m >= 0.0f && x_m <= length_m;
 
 }  // namespace
 
-ProblemRule check_problem(const BeamProblem& p, int16_t grid_intervals) {
+ProblemRule check_problem(const BeamProblem& problem, int16_t grid_intervals) {
   if (grid_intervals < 1) return ProblemRule::no_grid;
-  if (!(p.length_m > 0.0f) || p.length_m > FLT_MAX) return ProblemRule::length_not_positive;
-  if (p.force_kn != 0 && !on_beam(p.force_x_m, p.length_m)) return ProblemRule::force_off_beam;
-  if (p.moment_knm != 0 && !on_beam(p.moment_x_m, p.length_m))
+  const float length = problem.length_m;
+  if (!(length > 0.0f) || length > FLT_MAX) return ProblemRule::length_not_positive;
+  if (problem.force_kn != 0 && !on_beam(problem.force_x_m, length))
+    return ProblemRule::force_off_beam;
+  if (problem.moment_knm != 0 && !on_beam(problem.moment_x_m, length))
     return ProblemRule::moment_off_beam;
-  if (p.load_kn_per_m != 0) {
-    if (!(p.load_start_m >= 0.0f)) return ProblemRule::load_starts_left;
-    if (!(p.load_end_m <= p.length_m)) return ProblemRule::load_ends_past;
-    if (!(p.load_start_m <= p.load_end_m)) return ProblemRule::load_starts_after_end;
+  if (problem.load_kn_per_m != 0) {
+    if (!(problem.load_start_m >= 0.0f)) return ProblemRule::load_starts_left;
+    if (!(problem.load_end_m <= length)) return ProblemRule::load_ends_past;
+    if (!(problem.load_start_m <= problem.load_end_m)) return ProblemRule::load_starts_after_end;
   }
   return ProblemRule::none;
 }

@@ -1,7 +1,7 @@
 // The real type of the analysis's extended-precision expressions: the native
 // long double where it is the x87's 80-bit format, its exact emulation
-// elsewhere (WebAssembly) or when VERGO_EMULATE_EXTENDED is defined, so that
-// every build stores the same floats.
+// elsewhere (WebAssembly), so that every build stores the same floats. The
+// tests run the analysis's templates on the emulation beside the native type.
 #pragma once
 
 #include <cfloat>
@@ -11,7 +11,7 @@
 
 namespace analysis {
 
-#if LDBL_MANT_DIG == 64 && !defined(VERGO_EMULATE_EXTENDED)
+#if LDBL_MANT_DIG == 64
 using xreal = long double;
 #else
 using xreal = ExtendedReal;

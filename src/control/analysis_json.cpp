@@ -1,6 +1,7 @@
-// The analyser's JSON: first the grid analysis the diagrams view draws, as
-// it has always been written, then the exact analysis for people and
-// scripts to check their own work against.
+// The analyser's JSON: first the grid analysis the diagrams view draws, in
+// the shortest digits of its 32-bit values (the golden files and the
+// scripts that read them rely on those digits), then the exact analysis for
+// people and scripts to check their own work against.
 #include "control/analysis_json.h"
 
 #include <charconv>
@@ -16,13 +17,15 @@ namespace control {
 namespace {
 
 using Json = nlohmann::ordered_json;
-// The writer of 32-bit reals, whose digits the grid values have always had.
+// The writer of 32-bit reals: the shortest digits that read back as the
+// stored float, which the golden files and callers rely on.
 using FloatJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                        std::int64_t, std::uint64_t, float>;
 
 // A stored 32-bit real as the double its JSON text reads, so that it is
 // written with the float's own digits (6.0, 23.333334, 132.57813), not its
-// binary expansion as a double. Not finite: written as null, as before.
+// binary expansion as a double. Not finite: written as null, as JSON has no
+// other word for it.
 double stored(float value) {
   const std::string text = FloatJson(value).dump();
   double read = std::numeric_limits<double>::quiet_NaN();
@@ -43,11 +46,11 @@ float grid_x(int16_t index, const AnalyzeResult& r) {
 
 Json label_list(const std::vector<analysis::DiagramLabel>& labels, const AnalyzeResult& r) {
   Json list = Json::array();
-  for (const analysis::DiagramLabel& l : labels)
-    list.push_back({{"index", l.index},
-                    {"x_m", stored(grid_x(l.index, r))},
-                    {"value", stored(l.shown)},
-                    {"text", widgets::diagram_label_text(l.shown)}});
+  for (const analysis::DiagramLabel& label : labels)
+    list.push_back({{"index", label.index},
+                    {"x_m", stored(grid_x(label.index, r))},
+                    {"value", stored(label.shown)},
+                    {"text", widgets::diagram_label_text(label.shown)}});
   return list;
 }
 
@@ -73,15 +76,15 @@ void add_grid_analysis(const AnalyzeResult& r, bool points, Json& out) {
   out["points"] = std::move(list);
 }
 
-Json problem_object(const analysis::BeamProblem& p) {
-  return {{"beam_type", p.beam_type},
-          {"length_m", stored(p.length_m)},
-          {"force", {{"kn", p.force_kn}, {"x_m", stored(p.force_x_m)}}},
+Json problem_object(const analysis::BeamProblem& problem) {
+  return {{"beam_type", problem.beam_type},
+          {"length_m", stored(problem.length_m)},
+          {"force", {{"kn", problem.force_kn}, {"x_m", stored(problem.force_x_m)}}},
           {"load",
-           {{"kn_per_m", p.load_kn_per_m},
-            {"start_m", stored(p.load_start_m)},
-            {"end_m", stored(p.load_end_m)}}},
-          {"moment", {{"knm", p.moment_knm}, {"x_m", stored(p.moment_x_m)}}}};
+           {{"kn_per_m", problem.load_kn_per_m},
+            {"start_m", stored(problem.load_start_m)},
+            {"end_m", stored(problem.load_end_m)}}},
+          {"moment", {{"knm", problem.moment_knm}, {"x_m", stored(problem.moment_x_m)}}}};
 }
 
 Json conventions_object() {

@@ -4,6 +4,7 @@
 
 #include "analysis/beam_analysis.h"
 #include "control/pixel_sum.h"
+#include "control/screen_styles.h"
 #include "drawing/diagram_plotter.h"
 
 namespace control {
@@ -12,20 +13,17 @@ namespace {
 constexpr int16_t shear_offset_y = 100;  // base lines below the beam axis
 constexpr int16_t moment_offset_y = 180;
 
-drawing::DiagramStyle diagram_style(const DisplaySettings& s) {
-  return {s.diagram_title_colour, s.diagram_axis_colour,  s.diagram_curve_colour,
-          s.diagram_hatch_colour, s.diagram_hatch_step,   s.diagram_label_colour};
-}
-
 }  // namespace
 
 void show_force_diagrams(const analysis::BeamProblem& problem, const DisplaySettings& settings) {
-  analysis::BeamAnalysis a;
-  analysis::analyse_beam(problem, settings.grid_intervals, a);
+  analysis::BeamAnalysis analysed;
+  analysis::analyse_beam(problem, settings.grid_intervals, analysed);
   const drawing::DiagramStyle style = diagram_style(settings);
-  drawing::plot_diagram(a.diagrams.shear, a.point_count, a.shear_labels, a.shear_flat,
+  drawing::plot_diagram(analysed.diagrams.shear, analysed.point_count, analysed.shear_labels,
+                        analysed.shear_flat,
                         settings.beam_x, pixel_sum(settings.beam_y, shear_offset_y), "Q", style);
-  drawing::plot_diagram(a.diagrams.moment, a.point_count, a.moment_labels, a.moment_flat,
+  drawing::plot_diagram(analysed.diagrams.moment, analysed.point_count, analysed.moment_labels,
+                        analysed.moment_flat,
                         settings.beam_x, pixel_sum(settings.beam_y, moment_offset_y), "M", style);
 }
 

@@ -2,6 +2,7 @@
 // chooses the exit, then the start-up video mode again.
 #include "control/main_loop.h"
 
+#include "control/beam_type_question.h"
 #include "control/main_menu.h"
 #include "control/parameter_screen.h"
 #include "control/problem_keys.h"
@@ -26,6 +27,12 @@ void draw_menu_bar(const DisplaySettings& settings) {
   fill_rect(menu_bar);
 }
 
+void exit_program() {
+  platform::set_background_colour(0);
+  platform::clear_screen();
+  platform::set_video_mode(platform::startup_mode);
+}
+
 }  // namespace
 
 void start_up(ProgramState& state) {
@@ -33,6 +40,7 @@ void start_up(ProgramState& state) {
   platform::clear_screen();
   drawing::show_title_screen(*state.settings.texts);
   load_settings(state.settings);
+  register_diagram_fonts(state.fonts);
   init_parameter_fields(state.fields, *state.settings.texts);
   format_problem_values(state.fields, state.problem);
   platform::read_key();  // any key, extended ones included, only ends the wait
@@ -45,8 +53,7 @@ PassEnd run_loop_pass(ProgramState& state) {
     state.beam_type_given = false;
     state.beam_type_answer = state.problem.beam_type;  // what a screen without a question keeps
   } else {
-    state.problem.beam_type = drawing::select_beam_type(
-        *settings.texts, state.beam_type_answer, settings.type_screen_mode, settings.type_menu_highlight_colour);
+    state.problem.beam_type = select_beam_type(state.beam_type_answer, settings);
   }
   show_accepted_problem(state);
   return run_main_menu(state);
@@ -62,12 +69,6 @@ void show_accepted_problem(ProgramState& state) {
   accept_problem(state.fields, state.current_field, state.problem, settings);
   platform::publish_problem_keys(problem_keys(state));
   draw_scene(state.problem, settings);
-}
-
-void exit_program() {
-  platform::set_background_colour(0);
-  platform::clear_screen();
-  platform::set_video_mode(platform::startup_mode);
 }
 
 int run_program(analysis::Language language,

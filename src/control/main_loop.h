@@ -28,7 +28,5 @@ PassEnd run_loop_pass(ProgramState& state);
 // Cleared screen, parameter list, menu bar, accepted problem (the editor
 // while it is refused), scene: the screen the main menu opens on.
 void show_accepted_problem(ProgramState& state);
-// Screen cleared and the start-up video mode restored.
-void exit_program();
 
 }  // namespace control

@@ -7,6 +7,7 @@
 #include "control/parameter_screen.h"
 #include "control/problem_keys.h"
 #include "control/scene.h"
+#include "control/screen_styles.h"
 #include "platform/cp866.h"
 #include "platform/session.h"
 #include "widgets/text_boxes.h"
@@ -16,7 +17,6 @@ namespace control {
 namespace {
 
 constexpr int16_t menu_row = 2;
-constexpr size_t menu_item_width = 30;
 
 // Results of select_menu_item for this menu; 0 is Esc.
 constexpr int16_t menu_escape = 0;
@@ -43,33 +43,33 @@ void edit_and_redraw(ProgramState& state) {
   draw_scene(state.problem, state.settings);
 }
 
+// The four items in the menu bar, in the texts' language.
+widgets::MenuSpec main_menu_spec(const drawing::ScreenTexts& texts) {
+  widgets::MenuSpec spec;
+  spec.item_count = drawing::menu_item_count;
+  for (int16_t i = 0; i < spec.item_count; ++i) {
+    spec.rows[i] = menu_row;
+    spec.columns[i] = menu_columns[i];
+    spec.item_texts[i] = widgets::menu_item_text(platform::cp866(texts.menu_items[i]));
+  }
+  return spec;
+}
+
 }  // namespace
 
 // Plotted over the scene as it stands; nothing is cleared.
 void view_diagrams(ProgramState& state) {
+  require_diagram_fonts(state.fonts);
   show_force_diagrams(state.problem, state.settings);
   state.menu_preselect = beam_change_item;
 }
 
 void draw_main_menu(const ProgramState& state) {
-  const DisplaySettings& s = state.settings;
-  widgets::draw_menu(state.menu_preselect, main_menu_spec(*s.texts), s.menu_text_colour,
-                     s.menu_highlight_text_colour, s.menu_highlight_frame_colour);
+  widgets::draw_menu(state.menu_preselect, main_menu_spec(*state.settings.texts),
+                     main_menu_colours(state.settings));
 }
 
-widgets::MenuSpec main_menu_spec(const drawing::ScreenTexts& texts) {
-  widgets::MenuSpec spec;
-  spec.item_count = drawing::menu_item_count;
-  for (int16_t i = 0; i < spec.item_count; ++i) {
-    std::string text = platform::cp866(texts.menu_items[i]);
-    text += widgets::end_mark;
-    text.resize(menu_item_width, ' ');
-    spec.rows[i] = menu_row;
-    spec.columns[i] = menu_columns[i];
-    spec.item_texts[i] = text;
-  }
-  return spec;
-}
+namespace {
 
 // F1 or F2: the page over the menu, then the menu again as it was.
 void show_page(platform::KeyCode key, const ProgramState& state) {
@@ -77,14 +77,15 @@ void show_page(platform::KeyCode key, const ProgramState& state) {
                              : solution_pages(state.problem, state.settings));
 }
 
+}  // namespace
+
 PassEnd run_main_menu(ProgramState& state) {
   const widgets::MenuSpec spec = main_menu_spec(*state.settings.texts);
-  const DisplaySettings& settings = state.settings;
+  const widgets::MenuColours colours = main_menu_colours(state.settings);
   int16_t highlighted = state.menu_preselect;
   for (;;) {
-    const widgets::MenuEnd end = widgets::select_menu_item_or_key(
-        highlighted, spec, settings.menu_text_colour, settings.menu_bar_colour,
-        settings.menu_highlight_text_colour, settings.menu_highlight_frame_colour, page_keys);
+    const widgets::MenuEnd end =
+        widgets::select_menu_item_or_key(highlighted, spec, colours, page_keys);
     if (end.key == help_key || end.key == solution_key) {
       show_page(end.key, state);
       highlighted = end.item;

@@ -7,8 +7,6 @@
 
 namespace control {
 
-// The four items in the menu bar, in the texts' language.
-widgets::MenuSpec main_menu_spec(const drawing::ScreenTexts& texts);
 // Runs the main menu until a beam change or the exit is chosen.
 PassEnd run_main_menu(ProgramState& state);
 // The menu as run_main_menu shows it waiting for a key, state.menu_preselect

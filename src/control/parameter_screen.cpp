@@ -6,6 +6,7 @@
 
 #include "analysis/problem_check.h"
 #include "control/pixel_sum.h"
+#include "control/screen_styles.h"
 #include "control/value_texts.h"
 #include "platform/cp866.h"
 #include "platform/keyboard.h"
@@ -23,8 +24,6 @@ constexpr int16_t header_column = 55;
 constexpr int16_t pair_column = 74;  // "= " and then the value at column 76
 constexpr int16_t hint_row = 13;
 constexpr int16_t hint_column = 55;
-constexpr int16_t mark_row = 14;
-constexpr int16_t mark_column = 76;
 
 // The list's frame: two polylines a pixel apart from the screen's bottom up
 // its left side, then along its top to the screen's right edge.
@@ -48,6 +47,34 @@ void tell_field(const ParameterField& field) {
   platform::publish_focus(label.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
+void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& current_field,
+                      const DisplaySettings& settings) {
+  // Left by moving on from field 8 (9): the user resumes on the last field.
+  if (current_field > parameter_count) current_field = parameter_count;
+  if (current_field < 1) current_field = 1;
+  const widgets::FieldStyle style = parameter_field_style(settings);
+  for (;;) {
+    ParameterField& field = fields[current_field - 1];
+    tell_field(field);
+    const platform::KeyCode key = widgets::edit_field(field.value_text, field.label_row,
+                                                      field.value_column, value_text_width, style);
+    switch (key) {
+      case platform::key::down:
+      case platform::key::enter:
+        ++current_field;
+        if (current_field > parameter_count) return;
+        break;
+      case platform::key::up:
+        current_field = current_field == 1 ? parameter_count : current_field - 1;
+        break;
+      case platform::key::escape:
+        return;
+      default:
+        break;
+    }
+  }
+}
+
 }  // namespace
 
 void draw_parameter_screen(const ParameterField (&fields)[parameter_count],
@@ -63,35 +90,6 @@ void draw_parameter_screen(const ParameterField (&fields)[parameter_count],
     platform::put_text(std::string_view(field.label).substr(0, shown));
     platform::set_text_position(field.label_row, pair_column);
     platform::put_text("= " + field.value_text);
-  }
-}
-
-void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& current_field,
-                      const DisplaySettings& settings) {
-  // Left by moving on from field 8 (9): the user resumes on the last field.
-  if (current_field > parameter_count) current_field = parameter_count;
-  if (current_field < 1) current_field = 1;
-  for (;;) {
-    ParameterField& field = fields[current_field - 1];
-    tell_field(field);
-    platform::KeyCode key = widgets::edit_field(
-        field.value_text, field.label_row, field.value_column, value_text_width,
-        settings.field_text_colour, settings.edit_text_colour, mark_row, mark_column,
-        settings.insert_mark_colour);
-    switch (key) {
-      case platform::key::down:
-      case platform::key::enter:
-        ++current_field;
-        if (current_field > parameter_count) return;
-        break;
-      case platform::key::up:
-        current_field = current_field == 1 ? parameter_count : current_field - 1;
-        break;
-      case platform::key::escape:
-        return;
-      default:
-        break;
-    }
   }
 }
 

@@ -17,10 +17,6 @@ void draw_parameter_screen(const ParameterField (&fields)[parameter_count],
 // moving on from field 8).
 void edit_parameters(ParameterField (&fields)[parameter_count], int16_t& current_field,
                      const DisplaySettings& settings);
-// The editor loop alone, without frame and hint: after a refused problem.
-// Visits fields from current_field until Esc or moving on from field 8.
-void run_field_editor(ParameterField (&fields)[parameter_count], int16_t& current_field,
-                      const DisplaySettings& settings);
 // The red error box over the drawing area and its two fixed lines.
 void show_input_error(int16_t beam_y, const drawing::ScreenTexts& texts);
 // Converts and checks the texts into problem; while the problem is refused,

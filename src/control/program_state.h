@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "analysis/beam_problem.h"
+#include "control/diagram_fonts.h"
 #include "control/display_settings.h"
 #include "control/parameter_fields.h"
 
@@ -20,6 +21,7 @@ struct ProgramState {
   // The first pass takes problem.beam_type without the beam-type screen:
   // a problem given on the command line (a variant) comes with its type.
   bool beam_type_given = false;
+  DiagramFonts fonts;
 };
 
 }  // namespace control

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "analysis/beam_grid.h"
+#include "control/settings_layout.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
 #include "platform/file_reader.h"
@@ -17,33 +18,14 @@
 namespace control {
 namespace {
 
-constexpr int record_count = 12;
-constexpr int max_fields = 6;
+constexpr int record_count = settings_record_count;
+constexpr int max_fields = settings_max_fields;
+// The record and field of N, the grid size, checked against its range.
+constexpr int grid_record = 12, grid_field = 3;
 
-struct RecordLayout {
-  int width;      // characters per field (0: the one hexadecimal field)
-  int count;      // fields read from the record
-  bool wide;      // 32-bit integers instead of 16-bit
-  const char* names[max_fields];
-};
-
-const RecordLayout layouts[record_count] = {
-    {10, 2, true, {"first unused value", "second unused value"}},
-    {0, 1, false, {"background_colour"}},
-    {5, 2, false, {"type_screen_mode", "type_menu_highlight_colour"}},
-    {5, 3, false, {"beam_colour", "dimension_colour", "dimension_text_colour"}},
-    {5, 2, false, {"force_colour", "force_text_colour"}},
-    {5, 2, false, {"distributed_load_colour", "distributed_load_text_colour"}},
-    {5, 2, false, {"moment_colour", "moment_text_colour"}},
-    {5, 5, false, {"header_colour", "label_colour", "field_text_colour", "edit_text_colour",
-                   "insert_mark_colour"}},
-    {5, 2, false, {"frame_colour", "hint_colour"}},
-    {5, 4, false, {"menu_bar_colour", "menu_text_colour", "menu_highlight_text_colour",
-                   "menu_highlight_frame_colour"}},
-    {5, 6, false, {"diagram_title_colour", "diagram_axis_colour", "diagram_curve_colour",
-                   "diagram_hatch_colour", "diagram_hatch_step", "diagram_label_colour"}},
-    {5, 4, false, {"beam_x", "beam_y", "grid_intervals", "unused value"}},
-};
+const SettingsField& field_of(int record, int field) {
+  return settings_record(record)[static_cast<std::size_t>(field - 1)];
+}
 
 // Each field's value and the column it starts in (a comma moves the later ones).
 struct RecordValues {
@@ -54,7 +36,7 @@ struct RecordValues {
 // A field's place for messages: "record 3, field 2 (name), column 7".
 std::string place(int record, int field, std::size_t column) {
   return "record " + std::to_string(record) + ", field " + std::to_string(field) + " (" +
-         layouts[record - 1].names[field - 1] + "), column " + std::to_string(column);
+         field_of(record, field).name + "), column " + std::to_string(column);
 }
 
 std::string shown_character(char c) {
@@ -67,9 +49,11 @@ std::string shown_character(char c) {
 // the digits, a comma ending the field early; an empty field reads 0.
 bool read_integer_field(std::string_view line, std::size_t& pos, int record, int field,
                         int64_t& value, std::string& error) {
-  const RecordLayout& layout = layouts[record - 1];
-  const int64_t limit = layout.wide ? INT32_MAX : INT16_MAX;
-  const std::size_t end = pos + layout.width < line.size() ? pos + layout.width : line.size();
+  const FieldForm form = field_of(record, field).form;
+  const bool wide = form == FieldForm::decimal32;
+  const int64_t limit = wide ? INT32_MAX : INT16_MAX;
+  const std::size_t width = field_width(form);
+  const std::size_t end = pos + width < line.size() ? pos + width : line.size();
   bool negative = false, signed_ = false, digits = false;
   int64_t magnitude = 0;
   for (; pos < end; ++pos) {
@@ -84,7 +68,7 @@ bool read_integer_field(std::string_view line, std::size_t& pos, int record, int
       magnitude = magnitude * 10 + (c - '0');
       if (magnitude > limit + 1) {
         error = place(record, field, pos + 1) + ": the number is too large for " +
-                (layout.wide ? "32" : "16") + " bits";
+                (wide ? "32" : "16") + " bits";
         return false;
       }
     } else {
@@ -96,7 +80,7 @@ bool read_integer_field(std::string_view line, std::size_t& pos, int record, int
   value = negative ? -magnitude : magnitude;
   if (value > limit) {
     error = place(record, field, pos) + ": the number is too large for " +
-            (layout.wide ? "32" : "16") + " bits";
+            (wide ? "32" : "16") + " bits";
     return false;
   }
   return true;
@@ -105,10 +89,10 @@ bool read_integer_field(std::string_view line, std::size_t& pos, int record, int
 // Hexadecimal field: up to 8 characters; leading blanks and zeros are
 // skipped, a blank after the first significant digit is the digit 0.
 bool read_hex_field(std::string_view line, int record, int64_t& value, std::string& error) {
-  constexpr std::size_t hex_width = 8;
   uint32_t result = 0;
   bool significant = false;
-  for (std::size_t pos = 0; pos < hex_width && pos < line.size(); ++pos) {
+  const std::size_t width = field_width(FieldForm::hexadecimal);
+  for (std::size_t pos = 0; pos < width && pos < line.size(); ++pos) {
     const char c = line[pos];
     int digit;
     if (c == ' ' || c == '\t') digit = 0;
@@ -128,41 +112,27 @@ bool read_hex_field(std::string_view line, int record, int64_t& value, std::stri
 }
 
 bool read_record(std::string_view line, int record, RecordValues& values, std::string& error) {
-  const RecordLayout& layout = layouts[record - 1];
   values.column[record - 1][0] = 1;
-  if (layout.width == 0) return read_hex_field(line, record, values.value[record - 1][0], error);
+  if (field_of(record, 1).form == FieldForm::hexadecimal)
+    return read_hex_field(line, record, values.value[record - 1][0], error);
   std::size_t pos = 0;
-  for (int field = 1; field <= layout.count; ++field) {
-    values.column[record - 1][field - 1] = pos + 1;
-    if (!read_integer_field(line, pos, record, field, values.value[record - 1][field - 1],
-                            error))
+  for (const SettingsField& field : settings_record(record)) {
+    values.column[record - 1][field.field - 1] = pos + 1;
+    if (!read_integer_field(line, pos, record, field.field,
+                            values.value[record - 1][field.field - 1], error))
       return false;
   }
   return true;
 }
 
-int16_t v16(const RecordValues& v, int record, int field) {
-  return static_cast<int16_t>(v.value[record - 1][field - 1]);
-}
-
-void store_records(const RecordValues& v, DisplaySettings& s) {
-  s.background_colour = static_cast<uint32_t>(v.value[1][0]);
-  s.type_screen_mode = v16(v, 3, 1), s.type_menu_highlight_colour = v16(v, 3, 2);
-  s.beam_colour = v16(v, 4, 1), s.dimension_colour = v16(v, 4, 2);
-  s.dimension_text_colour = v16(v, 4, 3);
-  s.force_colour = v16(v, 5, 1), s.force_text_colour = v16(v, 5, 2);
-  s.distributed_load_colour = v16(v, 6, 1), s.distributed_load_text_colour = v16(v, 6, 2);
-  s.moment_colour = v16(v, 7, 1), s.moment_text_colour = v16(v, 7, 2);
-  s.header_colour = v16(v, 8, 1), s.label_colour = v16(v, 8, 2);
-  s.field_text_colour = v16(v, 8, 3), s.edit_text_colour = v16(v, 8, 4);
-  s.insert_mark_colour = v16(v, 8, 5);
-  s.frame_colour = v16(v, 9, 1), s.hint_colour = v16(v, 9, 2);
-  s.menu_bar_colour = v16(v, 10, 1), s.menu_text_colour = v16(v, 10, 2);
-  s.menu_highlight_text_colour = v16(v, 10, 3), s.menu_highlight_frame_colour = v16(v, 10, 4);
-  s.diagram_title_colour = v16(v, 11, 1), s.diagram_axis_colour = v16(v, 11, 2);
-  s.diagram_curve_colour = v16(v, 11, 3), s.diagram_hatch_colour = v16(v, 11, 4);
-  s.diagram_hatch_step = v16(v, 11, 5), s.diagram_label_colour = v16(v, 11, 6);
-  s.beam_x = v16(v, 12, 1), s.beam_y = v16(v, 12, 2), s.grid_intervals = v16(v, 12, 3);
+// Each value read into the member its field names; the range checks let
+// every value fit its member.
+void store_records(const RecordValues& values, DisplaySettings& settings) {
+  for (const SettingsField& field : settings_layout()) {
+    const int64_t value = values.value[field.record - 1][field.field - 1];
+    if (field.member) settings.*field.member = static_cast<int16_t>(value);
+    if (field.wide_member) settings.*field.wide_member = static_cast<uint32_t>(value);
+  }
 }
 
 // Next line of the file, without its LF or CR LF; false at the end.
@@ -211,9 +181,10 @@ bool read_settings(std::string_view bytes, DisplaySettings& settings, std::strin
     }
     if (!read_record(line, record, values, error)) return false;
   }
-  const int64_t n = values.value[11][2];
+  const int64_t n = values.value[grid_record - 1][grid_field - 1];
   if (n < 1 || n > analysis::max_grid_intervals) {
-    error = place(12, 3, values.column[11][2]) + ": " + std::to_string(n) +
+    error = place(grid_record, grid_field, values.column[grid_record - 1][grid_field - 1]) +
+            ": " + std::to_string(n) +
             " is outside 1 ... " + std::to_string(analysis::max_grid_intervals);
     return false;
   }

@@ -50,24 +50,15 @@ bool read_variant_types(std::string_view text, analysis::VariantTypes& types) {
   return true;
 }
 
-std::string variant_types_name(analysis::VariantTypes types) {
-  switch (types) {
-    case analysis::VariantTypes::cantilevers:
-      return "1";
-    case analysis::VariantTypes::simply_supported_beams:
-      return "2";
-    case analysis::VariantTypes::mixed:
-      break;
-  }
-  return "mixed";
-}
-
 VariantOption read_variant_option(const std::vector<std::string>& args, std::size_t& at,
                                   VariantPick& pick, std::string& error) {
   std::string_view option = args[at];
   std::string_view value;
   const auto eq = option.find('=');
-  if (eq != option.npos) value = option.substr(eq + 1), option = option.substr(0, eq);
+  if (eq != option.npos) {
+    value = option.substr(eq + 1);
+    option = option.substr(0, eq);
+  }
   if (option != "--variant" && option != "--seed" && option != "--type") return VariantOption::other;
   if (eq == std::string_view::npos) {
     if (at + 1 >= args.size())

@@ -19,8 +19,6 @@ bool read_variant_number(std::string_view text, int& number);
 bool read_variant_seed(std::string_view text, uint64_t& seed);
 // "1", "2" or "mixed".
 bool read_variant_types(std::string_view text, analysis::VariantTypes& types);
-// "1", "2" or "mixed": how answers.json and the reports name a set's types.
-std::string variant_types_name(analysis::VariantTypes types);
 
 // --variant K, --seed S and --type T as read so far.
 struct VariantPick {

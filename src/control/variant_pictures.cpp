@@ -30,6 +30,11 @@ ProgramState variant_state(const analysis::BeamProblem& problem,
   return state;
 }
 
+std::string picture_title(int number, analysis::Language language) {
+  const char* word = language == analysis::Language::russian ? "Вариант " : "Variant ";
+  return platform::cp866(word) + std::to_string(number);
+}
+
 void draw_title(int number, analysis::Language language, const DisplaySettings& settings) {
   const TitleCells cells = picture_title_cells(number, language);
   widgets::put_text_at(cells.row, cells.column, picture_title(number, language),
@@ -37,11 +42,6 @@ void draw_title(int number, analysis::Language language, const DisplaySettings& 
 }
 
 }  // namespace
-
-std::string picture_title(int number, analysis::Language language) {
-  const char* word = language == analysis::Language::russian ? "Вариант " : "Variant ";
-  return platform::cp866(word) + std::to_string(number);
-}
 
 TitleCells picture_title_cells(int number, analysis::Language language) {
   const auto count = static_cast<int16_t>(picture_title(number, language).size());

@@ -17,8 +17,6 @@ struct TitleCells {
   int16_t row = 0, column = 0, count = 0;
 };
 
-// The title on the pictures, code page 866: "Вариант 17", "Variant 17".
-std::string picture_title(int number, analysis::Language language);
 // Under the parameter list's header, centred on it: the row between the
 // header and the first label, which every screen leaves empty.
 TitleCells picture_title_cells(int number, analysis::Language language);

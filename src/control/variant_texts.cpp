@@ -49,26 +49,27 @@ const CardWords& words(analysis::Language language) {
   return language == analysis::Language::russian ? russian : english;
 }
 
-std::string value(double v) { return analysis::value_text(v); }
+std::string value(double number) { return analysis::value_text(number); }
 
 // The worked solution's load lines begin indented; a card's do not.
 std::string unindented(std::string line) {
   return line.erase(0, line.find_first_not_of(' '));
 }
 
-std::string place(const analysis::Extreme& e, const analysis::WorkedPhrases& w) {
-  const std::string_view pattern = e.side == analysis::Side::left    ? w.just_left_of
-                                   : e.side == analysis::Side::right ? w.just_right_of
-                                                                     : w.at;
-  return analysis::fill(pattern, {value(e.x_m)});
+std::string place(const analysis::Extreme& extreme, const analysis::WorkedPhrases& phrases) {
+  const std::string_view pattern =
+      extreme.side == analysis::Side::left    ? phrases.just_left_of
+      : extreme.side == analysis::Side::right ? phrases.just_right_of
+                                              : phrases.at;
+  return analysis::fill(pattern, {value(extreme.x_m)});
 }
 
 // "R_A = 30 кН, вверх": the magnitude and its way; a zero has none.
-std::string reaction_line(std::string_view pattern, const char* name, double v,
+std::string reaction_line(std::string_view pattern, const char* name, double reaction,
                           std::string_view positive_way, std::string_view negative_way) {
-  const std::string magnitude = value(std::fabs(v));
+  const std::string magnitude = value(std::fabs(reaction));
   std::string line = analysis::fill(pattern, {name, magnitude});
-  if (magnitude != "0") line += ", " + std::string(v < 0 ? negative_way : positive_way);
+  if (magnitude != "0") line += ", " + std::string(reaction < 0 ? negative_way : positive_way);
   return line;
 }
 
@@ -84,12 +85,12 @@ std::string card_question(analysis::Language language) {
 
 std::string page_heading(bool answer_key, const analysis::VariantSet& set,
                          analysis::Language language) {
-  const CardWords& w = words(language);
+  const CardWords& card = words(language);
   const std::string types =
-      set.types == analysis::VariantTypes::mixed ? std::string(w.both_types)
-      : analysis::fill(w.one_type,
+      set.types == analysis::VariantTypes::mixed ? std::string(card.both_types)
+      : analysis::fill(card.one_type,
                        {set.types == analysis::VariantTypes::cantilevers ? "1" : "2"});
-  return analysis::fill(answer_key ? w.answers : w.tasks, {std::to_string(set.seed), types});
+  return analysis::fill(answer_key ? card.answers : card.tasks, {std::to_string(set.seed), types});
 }
 
 std::string page_number(int page, int pages, analysis::Language language) {
@@ -98,42 +99,47 @@ std::string page_number(int page, int pages, analysis::Language language) {
 
 std::vector<std::string> problem_lines(const analysis::ExactBeam& beam,
                                        analysis::Language language) {
-  const CardWords& c = words(language);
-  const analysis::WorkedPhrases& w = analysis::worked_phrases(language);
-  const analysis::BeamProblem& p = beam.problem;
+  const CardWords& card = words(language);
+  const analysis::WorkedPhrases& phrases = analysis::worked_phrases(language);
+  const analysis::BeamProblem& problem = beam.problem;
   std::vector<std::string> lines = {analysis::fill(
-      p.beam_type == analysis::cantilever ? c.cantilever : c.simply_supported,
-      {value(p.length_m)})};
-  if (p.force_kn != 0)
-    lines.push_back(unindented(analysis::fill(w.force, {value(p.force_kn), value(p.force_x_m)})));
-  if (p.load_kn_per_m != 0)
+      problem.beam_type == analysis::cantilever ? card.cantilever : card.simply_supported,
+      {value(problem.length_m)})};
+  if (problem.force_kn != 0) {
     lines.push_back(unindented(analysis::fill(
-        w.distributed_load,
-        {value(p.load_kn_per_m), value(p.load_start_m), value(p.load_end_m)})));
-  if (p.moment_knm != 0)
-    lines.push_back(
-        unindented(analysis::fill(w.couple, {value(p.moment_knm), value(p.moment_x_m)})));
+        phrases.force, {value(problem.force_kn), value(problem.force_x_m)})));
+  }
+  if (problem.load_kn_per_m != 0) {
+    lines.push_back(unindented(analysis::fill(
+        phrases.distributed_load,
+        {value(problem.load_kn_per_m), value(problem.load_start_m), value(problem.load_end_m)})));
+  }
+  if (problem.moment_knm != 0) {
+    lines.push_back(unindented(analysis::fill(
+        phrases.couple, {value(problem.moment_knm), value(problem.moment_x_m)})));
+  }
   return lines;
 }
 
 std::vector<std::string> answer_lines(const analysis::ExactBeam& beam,
                                       analysis::Language language) {
-  const CardWords& c = words(language);
-  const analysis::WorkedPhrases& w = analysis::worked_phrases(language);
+  const CardWords& card = words(language);
+  const analysis::WorkedPhrases& phrases = analysis::worked_phrases(language);
   std::vector<std::string> lines;
   const bool cantilever_beam = beam.problem.beam_type == analysis::cantilever;
   for (std::size_t i = 0; i < beam.reactions.size(); ++i) {
-    const analysis::Reaction& r = beam.reactions[i];
-    lines.push_back(reaction_line(c.reaction_force, i == 0 ? "R_A" : "R_B", r.force_kn,
-                                  w.upward, w.downward));
-    if (cantilever_beam)
-      lines.push_back(reaction_line(c.reaction_moment, "M_A", r.moment_knm, w.counter_clockwise,
-                                    w.clockwise));
+    const analysis::Reaction& reaction = beam.reactions[i];
+    lines.push_back(reaction_line(card.reaction_force, i == 0 ? "R_A" : "R_B",
+                                  reaction.force_kn, phrases.upward, phrases.downward));
+    if (cantilever_beam) {
+      lines.push_back(reaction_line(card.reaction_moment, "M_A", reaction.moment_knm,
+                                    phrases.counter_clockwise, phrases.clockwise));
+    }
   }
-  lines.push_back(unindented(
-      analysis::fill(w.largest_shear, {value(beam.max_shear.value), place(beam.max_shear, w)})));
   lines.push_back(unindented(analysis::fill(
-      w.largest_moment, {value(beam.max_moment.value), place(beam.max_moment, w)})));
+      phrases.largest_shear, {value(beam.max_shear.value), place(beam.max_shear, phrases)})));
+  lines.push_back(unindented(analysis::fill(
+      phrases.largest_moment, {value(beam.max_moment.value), place(beam.max_moment, phrases)})));
   return lines;
 }
 

@@ -7,48 +7,20 @@
 #include <cmath>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/font_registry.h"
-#include "platform/exit_status.h"
 #include "platform/fonts.h"
 #include "platform/screen.h"
-#include "platform/session.h"
-#include "widgets/diagram_label_text.h"
 #include "platform/saturate.h"
+#include "widgets/diagram_label_text.h"
 
 namespace drawing {
 namespace {
 
 constexpr int scale_pixels = 50;  // the largest magnitude lies this far from the base
-constexpr std::string_view local_font_pattern = "*.FON";
 constexpr std::string_view title_font = "t'tms rmn'h40w24b";
 constexpr std::string_view label_font = "t'tms rmn'h8w6b";
 constexpr size_t font_options_width = 20;
 constexpr int title_dx = -35, title_dy = -10;
 constexpr int label_char_width = 5;  // per character, for right-aligned labels
-
-// The files the last registration matched but could not use,
-// so that the stop line does not say "none found" of a broken one.
-std::string invalid_font_files() {
-  std::string named;
-  for (const std::string& problem : platform::font_file_problems())
-    named += (named.empty() ? "" : "; ") + problem;
-  return named.empty() ? "" : " (invalid: " + named + ")";
-}
-
-// Without a font nothing can be labelled: stop before drawing anything.
-void register_fonts_or_stop() {
-  if (platform::register_fonts(local_font_pattern) >= 0) return;
-  const std::string invalid_here = invalid_font_files();
-  const std::string fallback = platform::font_fallback_pattern();
-  if (platform::register_fonts(fallback) >= 0) return;
-  platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
-  platform::write_console_line(platform::ConsoleStream::error,
-                               "vergo: no font file found: neither " +
-                                   std::string(local_font_pattern) + " in the current directory" +
-                                   invalid_here + " nor " + fallback + invalid_font_files());
-  platform::end_program(platform::status_code(platform::ExitStatus::failed));
-}
 
 void select_padded_font(std::string_view options) {
   std::string padded(options);
@@ -109,9 +81,9 @@ void draw_label(const analysis::DiagramLabel& label, int16_t origin_x, int16_t b
   const int side = label.value >= analysis::xreal(0.0f) ? 1 : -1;
   const int factor = label.right_aligned ? 1 : 0;
   const std::string text = widgets::diagram_label_text(label.shown);
-  const int n = static_cast<int>(text.size());
+  const int length = static_cast<int>(text.size());
   platform::set_draw_colour(style.label_colour);
-  platform::move_to(static_cast<int16_t>(column - label_char_width * n * factor),
+  platform::move_to(static_cast<int16_t>(column - label_char_width * length * factor),
                     static_cast<int16_t>(y - 7 * side - 5));
   platform::put_font_text(text);
 }
@@ -122,8 +94,6 @@ void plot_diagram(const float* values, int16_t point_count,
                   const std::vector<analysis::DiagramLabel>& labels, bool flat,
                   int16_t origin_x, int16_t base_y, std::string_view title,
                   const DiagramStyle& style) {
-  register_fonts_or_stop();
-
   platform::set_draw_colour(style.title_colour);
   platform::move_to(static_cast<int16_t>(origin_x + title_dx),
                     static_cast<int16_t>(base_y + title_dy));

@@ -23,8 +23,9 @@ struct DiagramStyle {
 // values[i - 1] is point i = 1..point_count, drawn in column origin_x + i;
 // each label's ordinate stands in column origin_x + its index. A flat
 // diagram (rounding residue, see analysis::is_residue) is drawn as an
-// all-zero one: its curve on the base line, no hatching, no labels. Ends the
-// program (status 1) when no font file can be registered.
+// all-zero one: its curve on the base line, no hatching, no labels. The
+// fonts are the caller's to register first (without them the title and
+// labels are drawn with none).
 void plot_diagram(const float* values, int16_t point_count,
                   const std::vector<analysis::DiagramLabel>& labels, bool flat,
                   int16_t origin_x, int16_t base_y, std::string_view title,

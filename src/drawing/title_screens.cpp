@@ -1,19 +1,16 @@
 // The title screen shown once at start-up, and the beam-type screen that
 // opens every pass of the main loop: both schemes side by side, then the
-// question, typed (mode 1) or picked from a two-item menu (mode 2).
+// question for a typed answer or for the two-item menu, in the texts'
+// language. Paints only; the answer is read by the caller.
 #include "drawing/title_screens.h"
 
-#include <cmath>
 #include <string>
 
 #include "analysis/beam_problem.h"
 #include "drawing/beam_scheme.h"
 #include "platform/cp866.h"
-#include "platform/keyboard.h"
 #include "platform/screen.h"
-#include "widgets/menu_selector.h"
 #include "widgets/text_boxes.h"
-#include "platform/saturate.h"
 
 namespace drawing {
 namespace {
@@ -22,14 +19,9 @@ constexpr uint32_t title_background = 0x002A2A00;  // cyan: blue 42, green 42
 constexpr uint32_t type_background = 0x00000008;   // dark red: red 8 of 63
 constexpr int16_t type_fill_colour = 8;
 constexpr int16_t type_frame_colour = 11;
-constexpr int16_t menu_colour = 15;
 constexpr int16_t hint_colour = 7;
-constexpr int16_t mode_typed = 1;
-constexpr int16_t mode_menu = 2;
-constexpr size_t menu_item_width = 30;
 constexpr char arrow_right = 26;  // arrows in the screen font
 constexpr char arrow_left = 27;
-
 
 void draw_both_schemes() {
   const int16_t y = 150, n = 220, beam_colour = 14, dimension_colour = 8;
@@ -43,44 +35,6 @@ void draw_both_schemes() {
 void put_question(const ScreenTexts& texts) {
   widgets::put_text_at(6, 20, platform::cp866(texts.type_question), type_frame_colour);
 }
-
-float ask_typed_type(const ScreenTexts& texts) {
-  widgets::draw_titled_box(15, 18, 17, 24, type_frame_colour, 1, "#", "#");
-  widgets::draw_titled_box(15, 58, 17, 64, type_frame_colour, 1, "#", "#");
-  widgets::put_text_at(16, 19, platform::cp866(texts.typed_type_1), type_frame_colour);
-  widgets::put_text_at(16, 59, platform::cp866(texts.typed_type_2), type_frame_colour);
-  put_question(texts);
-  // put_text_at restored the schemes' colour 8, unreadable on this screen: echo
-  // the typed answer in the question's colour.
-  platform::set_text_colour(type_frame_colour);
-  return platform::read_typed_number();
-}
-
-std::string menu_item(std::string_view utf8) {
-  std::string item = platform::cp866(utf8) + widgets::end_mark;
-  item.resize(menu_item_width, ' ');
-  return item;
-}
-
-float ask_menu_type(const ScreenTexts& texts, int16_t highlight_colour) {
-  put_question(texts);
-  const std::string hint = platform::cp866(texts.type_hint_before_arrows) + arrow_right + "  " +
-                           arrow_left + platform::cp866(texts.type_hint_after_arrows);
-  widgets::put_text_at(23, 12, hint, hint_colour);
-  widgets::MenuSpec spec;
-  spec.item_count = 2;
-  spec.rows[0] = 16;
-  spec.rows[1] = 16;
-  spec.columns[0] = 19;
-  spec.columns[1] = 59;
-  spec.item_texts[0] = menu_item(texts.type_item_1);
-  spec.item_texts[1] = menu_item(texts.type_item_2);
-  return widgets::select_menu_item(1, spec, menu_colour, menu_colour, highlight_colour,
-                                   highlight_colour);
-}
-
-// Truncated toward zero; saturated, and 0 for a holder that is not a number.
-int16_t holder_as_type(float holder) { return platform::truncate_to_int16(holder, 0); }
 
 }  // namespace
 
@@ -96,20 +50,31 @@ void show_title_screen(const ScreenTexts& texts) {
     widgets::put_text_at(row++, 23, platform::cp866(line), 1);
 }
 
-int16_t select_beam_type(const ScreenTexts& texts, float& answer_holder,
-                         int16_t type_screen_mode, int16_t type_menu_highlight_colour) {
+void draw_type_screen() {
   platform::set_draw_colour(type_fill_colour);
   platform::draw_rectangle(platform::Shape::filled, 0, 0, platform::screen_width,
                            platform::screen_height);
   platform::set_background_colour(type_background);
   widgets::draw_titled_box(1, 2, 25, 79, type_frame_colour, 2, "#", "#");
   draw_both_schemes();
-  if (type_screen_mode == mode_typed) {
-    answer_holder = ask_typed_type(texts);
-  } else if (type_screen_mode == mode_menu) {
-    answer_holder = ask_menu_type(texts, type_menu_highlight_colour);
-  }
-  return holder_as_type(answer_holder);
+}
+
+void draw_typed_type_question(const ScreenTexts& texts) {
+  widgets::draw_titled_box(15, 18, 17, 24, type_frame_colour, 1, "#", "#");
+  widgets::draw_titled_box(15, 58, 17, 64, type_frame_colour, 1, "#", "#");
+  widgets::put_text_at(16, 19, platform::cp866(texts.typed_type_1), type_frame_colour);
+  widgets::put_text_at(16, 59, platform::cp866(texts.typed_type_2), type_frame_colour);
+  put_question(texts);
+  // put_text_at restored the schemes' colour 8, unreadable on this screen: the
+  // typed answer is echoed in the question's colour.
+  platform::set_text_colour(type_frame_colour);
+}
+
+void draw_type_menu_question(const ScreenTexts& texts) {
+  put_question(texts);
+  const std::string hint = platform::cp866(texts.type_hint_before_arrows) + arrow_right + "  " +
+                           arrow_left + platform::cp866(texts.type_hint_after_arrows);
+  widgets::put_text_at(23, 12, hint, hint_colour);
 }
 
 }  // namespace drawing

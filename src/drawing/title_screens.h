@@ -1,7 +1,6 @@
-// The title screen and the beam-type question that opens every main-loop pass.
+// The title screen and the beam-type question that opens every main-loop pass,
+// painted in the language of the texts given.
 #pragma once
-
-#include <cstdint>
 
 #include "drawing/screen_texts.h"
 
@@ -9,11 +8,14 @@ namespace drawing {
 
 // Paints the title screen in the texts' language and returns at once.
 void show_title_screen(const ScreenTexts& texts);
-// Paints both beam types and asks for one in the texts' language (mode 1
-// typed, 2 menu, else no question), the answer kept in answer_holder for
-// the whole run: a screen without a question returns the last one. Returns the holder truncated:
-// 1, 2, 0 after Esc, or what was typed.
-int16_t select_beam_type(const ScreenTexts& texts, float& answer_holder,
-                         int16_t type_screen_mode, int16_t type_menu_highlight_colour);
+// The beam-type screen without its question: the dark red ground, the frame
+// and both beam types with empty length labels.
+void draw_type_screen();
+// The question for a typed answer: the two types' captions in boxes, the
+// question above; leaves the colour the answer's echo is typed in current.
+void draw_typed_type_question(const ScreenTexts& texts);
+// The question above the two-item menu and the hint on its keys below it;
+// the items themselves are the menu's (rows 16, columns 19 and 59).
+void draw_type_menu_question(const ScreenTexts& texts);
 
 }  // namespace drawing

@@ -6,7 +6,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -16,6 +15,7 @@
 #include "platform/browser_keys.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
+#include "platform/display_rules.h"
 #include "platform/key_script.h"
 #include "platform/screen.h"
 #include "platform/session.h"
@@ -25,7 +25,6 @@
 namespace platform {
 namespace {
 
-constexpr double blink_ms = 265;    // as the window's cursor
 constexpr double no_timeout = -1;
 
 struct Page {
@@ -121,8 +120,6 @@ EM_JS(void, page_beep, (int tone_hz, int tone_ms), {
 namespace platform {
 namespace {
 
-constexpr int tone_hz = 800, tone_ms = 120;  // as the window's bell
-
 void draw_screen() {
   const ScreenState& s = screen();
   uint32_t palette[16];
@@ -144,22 +141,20 @@ void draw_screen() {
 // the cursor is on and in the shown phase of its blink.
 void draw_cursor() {
   const ScreenState& s = screen();
-  const bool in_grid = s.text_row >= 1 && s.text_row <= text_rows && s.text_column >= 1 &&
-                       s.text_column <= text_columns;
-  if (!the_page.shown || !s.cursor_visible || !the_page.cursor_phase_on || s.cursor_shape < 0 ||
-      !in_grid) {
+  CursorBlock block;
+  if (!the_page.shown || !cursor_block(s.cursor_visible, the_page.cursor_phase_on, s.cursor_shape,
+                                       s.text_row, s.text_column, block)) {
     page_draw_cursor(0, 0, 0, 0, 0);
     return;
   }
-  const int lines = std::min<int>(s.cursor_shape, cell_height - 1) + 1;
-  page_draw_cursor((s.text_column - 1) * cell_width, (s.text_row - 1) * cell_height, cell_width,
-                   lines, palette_rgb(s.text_colour & 0x0F));
+  page_draw_cursor(block.x, block.y, block.width, block.height,
+                   palette_rgb(s.text_colour & 0x0F));
 }
 
 // The cursor shows solid right after a key, then blinks.
 void restart_blink() {
   the_page.cursor_phase_on = true;
-  the_page.next_blink = emscripten_get_now() + blink_ms;
+  the_page.next_blink = emscripten_get_now() + cursor_blink_ms;
 }
 
 void take_key(KeyCode code) {
@@ -234,7 +229,7 @@ void display_present() {
 KeyCode display_wait_key() {
   if (!the_page.shown) {
     write_console_line(ConsoleStream::error, "vergo: no keyboard outside the graphics mode");
-    end_program(status_code(ExitStatus::script_ended));  // no keyboard, as a used-up script
+    end_program(status_code(status_no_more_keys));  // no keyboard, as a used-up script
   }
   display_present();
   for (;;) {
@@ -253,7 +248,7 @@ KeyCode display_wait_key() {
     const double now = emscripten_get_now();
     if (now >= the_page.next_blink) {
       the_page.cursor_phase_on = !the_page.cursor_phase_on;
-      the_page.next_blink = now + blink_ms;
+      the_page.next_blink = now + cursor_blink_ms;
       draw_cursor();
     }
     page_sleep(the_page.next_blink - now, the_page.keys_read);
@@ -261,7 +256,7 @@ KeyCode display_wait_key() {
 }
 
 void display_beep() {
-  if (the_page.shown && !the_page.left) page_beep(tone_hz, tone_ms);
+  if (the_page.shown && !the_page.left) page_beep(bell_tone_hz, bell_tone_ms);
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ constexpr uint32_t dom_f1 = 112, dom_f10 = 121;
 
 std::optional<KeyCode> control_key(uint32_t key_code) {
   if (key_code >= dom_f1 && key_code <= dom_f10) {
-    return static_cast<KeyCode>(key::f1 - static_cast<int>(key_code - dom_f1));
+    return function_key(static_cast<int>(key_code - dom_f1) + 1);
   }
   switch (key_code) {
     case 13: return key::enter;

@@ -40,11 +40,14 @@ std::optional<char32_t> decode_utf8(std::string_view text, size_t& at) {
     ++at;
     return lead;
   } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1, value = lead & 0x1F;
+    extra = 1;
+    value = lead & 0x1F;
   } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2, value = lead & 0x0F;
+    extra = 2;
+    value = lead & 0x0F;
   } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3, value = lead & 0x07;
+    extra = 3;
+    value = lead & 0x07;
   } else {
     return std::nullopt;
   }
@@ -74,16 +77,21 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
+// Codes 128..255: Cyrillic letters, box drawing and the last symbols.
+char32_t unicode_of_upper_half(uint8_t code) {
+  if (code < 0xB0) return 0x0410 + (code - 0x80);  // А..Я, а..п
+  if (code < 0xE0) return box_symbols[code - 0xB0];
+  if (code < 0xF0) return 0x0440 + (code - 0xE0);  // р..я
+  return high_symbols[code - 0xF0];
+}
+
 }  // namespace
 
 char32_t unicode_from_cp866(uint8_t code) {
   if (code < 32) return low_symbols[code];
   if (code == 127) return house_symbol;
   if (code < 128) return code;
-  if (code < 0xB0) return 0x0410 + (code - 0x80);  // А..Я, а..п
-  if (code < 0xE0) return box_symbols[code - 0xB0];
-  if (code < 0xF0) return 0x0440 + (code - 0xE0);  // р..я
-  return high_symbols[code - 0xF0];
+  return unicode_of_upper_half(code);
 }
 
 std::optional<uint8_t> cp866_from_unicode(char32_t c) {
@@ -117,7 +125,7 @@ std::string utf8_from_cp866(std::string_view cp866) {
   for (char byte : cp866) {
     const auto code = static_cast<uint8_t>(byte);
     // Plain text keeps ASCII as it is; only the upper half needs mapping.
-    append_utf8(out, code < 128 ? char32_t{code} : unicode_from_cp866(code));
+    append_utf8(out, code < 128 ? char32_t{code} : unicode_of_upper_half(code));
   }
   return out;
 }

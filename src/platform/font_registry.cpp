@@ -24,7 +24,6 @@ namespace platform {
 namespace {
 
 std::vector<RegisteredFont> registry;
-std::vector<std::string> last_problems;  // of the last register_fonts
 RasterFont current_font;
 bool font_is_current = false;
 
@@ -71,24 +70,26 @@ std::vector<std::filesystem::path> matching_files(const std::filesystem::path& d
 
 bool file_name_matches(std::string_view pattern, std::string_view name) {
   // Iterative wildcard match: remember the last "*" and retry after it.
-  size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
-  while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(name[n]))) {
-      ++p;
-      ++n;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      resume = n;
+  size_t in_pattern = 0, in_name = 0, star = std::string_view::npos, resume = 0;
+  while (in_name < name.size()) {
+    const bool more_pattern = in_pattern < pattern.size();
+    if (more_pattern && (pattern[in_pattern] == '?' ||
+                         lower(pattern[in_pattern]) == lower(name[in_name]))) {
+      ++in_pattern;
+      ++in_name;
+    } else if (more_pattern && pattern[in_pattern] == '*') {
+      star = in_pattern++;
+      resume = in_name;
     } else if (star != std::string_view::npos) {
-      p = star + 1;
+      in_pattern = star + 1;
       ++resume;
-      n = resume;
+      in_name = resume;
     } else {
       return false;
     }
   }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
+  while (in_pattern < pattern.size() && pattern[in_pattern] == '*') ++in_pattern;
+  return in_pattern == pattern.size();
 }
 
 namespace {
@@ -209,7 +210,6 @@ int choose_font(const std::vector<RegisteredFont>& fonts, const FontRequest& req
   return chosen;
 }
 
-const std::vector<std::string>& font_file_problems() { return last_problems; }
 
 const std::vector<RegisteredFont>& registered_fonts() { return registry; }
 
@@ -222,9 +222,13 @@ void reset_fonts() {
 std::string font_fallback_pattern() { return share_directory() + "/fonts/*.FON"; }
 
 int16_t register_fonts(std::string_view pattern) {
+  std::vector<std::string> problems;
+  return register_fonts(pattern, problems);
+}
+
+int16_t register_fonts(std::string_view pattern, std::vector<std::string>& problems) {
   std::vector<RegisteredFont> found;
-  last_problems.clear();
-  read_font_files(pattern, found, last_problems, registry);
+  read_font_files(pattern, found, problems, registry);
   if (found.empty()) return -1;
   for (const RegisteredFont& font : found) {
     std::erase_if(registry, [&](const RegisteredFont& old) { return old.path == font.path; });

@@ -37,6 +37,9 @@ void read_font_files(std::string_view pattern, std::vector<RegisteredFont>& font
                      std::vector<std::string>& problems,
                      const std::vector<RegisteredFont>& known = {});
 
+// register_fonts (fonts.h), each file passed over added to problems.
+int16_t register_fonts(std::string_view pattern, std::vector<std::string>& problems);
+
 // Parses the option text; false when it holds anything else.
 bool parse_font_options(std::string_view options, FontRequest& request);
 
@@ -44,10 +47,6 @@ bool parse_font_options(std::string_view options, FontRequest& request);
 // that typeface, height and width. Best fit: the named typeface if any font
 // has it, then nearest in height (the smaller on a tie), then in width.
 int choose_font(const std::vector<RegisteredFont>& fonts, const FontRequest& request);
-
-// The files the last register_fonts passed over, one "path: cause" each
-// (for the stop line when no font could be used).
-const std::vector<std::string>& font_file_problems();
 
 // The fonts registered so far (tests, the listing).
 const std::vector<RegisteredFont>& registered_fonts();

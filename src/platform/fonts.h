@@ -4,11 +4,26 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
+// The fonts a user puts beside the settings file: the current directory's.
+constexpr std::string_view local_font_pattern = "*.FON";
 // "<program's share/vergo/fonts>/*.FON", found from the program's own location.
 std::string font_fallback_pattern();
+
+// What register_program_fonts found.
+struct FontRegistration {
+  int16_t count = -1;                 // fonts registered; negative when none
+  std::string pattern;                // the pattern they came from, or the last one tried
+  std::vector<std::string> problems;  // files passed over, each with its cause
+};
+
+// The program's fonts: those of `pattern`, or when it is empty those of
+// "*.FON" in the current directory, else of font_fallback_pattern(). Called
+// once by the program's start-up and by the font listing.
+FontRegistration register_program_fonts(std::string_view pattern = {});
 
 // Registers every font of every file matching the pattern ("*.FON" or
 // "/abs/dir/*.FON", the name part matched case-insensitively). Damaged

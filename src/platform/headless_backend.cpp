@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
+#include "platform/display_rules.h"
 #include "platform/session.h"
 
 namespace platform {
@@ -14,7 +15,7 @@ void headless_beep() {}
 
 KeyCode headless_wait_key() {
   write_console_line(ConsoleStream::error, "vergo: key script ended");
-  end_program(status_code(ExitStatus::script_ended));
+  end_program(status_code(status_no_more_keys));
 }
 
 }  // namespace platform

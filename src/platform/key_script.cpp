@@ -2,6 +2,8 @@
 // codes and screenshots, turned into the same KeyCodes the keyboard gives.
 #include <cctype>
 #include <charconv>
+#include <optional>
+#include <string>
 
 #include "platform/cp866.h"
 #include "platform/key_script.h"
@@ -20,9 +22,20 @@ constexpr NamedKey named_keys[] = {
     {"down", key::down},   {"left", key::left},    {"right", key::right},
     {"home", key::home},   {"end", key::end},      {"ins", key::insert},
     {"del", key::del},     {"bksp", key::backspace}, {"tab", key::tab},
-    {"space", key::space}, {"pgup", key::page_up}, {"pgdn", key::page_down},
-    {"f1", -59},  {"f2", -60},  {"f3", -61},  {"f4", -62},  {"f5", -63},
-    {"f6", -64},  {"f7", -65},  {"f8", -66},  {"f9", -67},  {"f10", -68}};
+    {"space", key::space}, {"pgup", key::page_up}, {"pgdn", key::page_down}};
+
+// "f1" .. "f10", written without leading zeros.
+std::optional<KeyCode> function_key_named(std::string_view word) {
+  for (int n = 1; n <= function_key_count; ++n) {
+    if (word == "f" + std::to_string(n)) return function_key(n);
+  }
+  return std::nullopt;
+}
+
+bool refuse(std::string& reason, const char* why) {
+  reason = why;
+  return false;
+}
 
 std::string lower(std::string_view text) {
   std::string out(text);
@@ -39,8 +52,8 @@ bool parse_token(std::string_view token, std::vector<ScriptStep>& steps, std::st
   const std::string word = lower(token);
   if (word.starts_with("text:")) {
     const auto codes = cp866_from_utf8(token.substr(5));
-    if (token.size() == 5) return reason = "no characters after text:", false;
-    if (!codes) return reason = "not UTF-8, or a character without a code page 866 code", false;
+    if (token.size() == 5) return refuse(reason, "no characters after text:");
+    if (!codes) return refuse(reason, "not UTF-8, or a character without a code page 866 code");
     for (char c : *codes) add_key(steps, static_cast<uint8_t>(c));
     return true;
   }
@@ -50,23 +63,27 @@ bool parse_token(std::string_view token, std::vector<ScriptStep>& steps, std::st
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (number.empty() || error != std::errc() || end != number.data() + number.size() ||
         value < INT16_MIN || value > INT16_MAX) {
-      return reason = "code: needs a whole number from -32768 to 32767", false;
+      return refuse(reason, "code: needs a whole number from -32768 to 32767");
     }
     add_key(steps, static_cast<KeyCode>(value));
     return true;
   }
   if (word.starts_with("shot:")) {
-    if (token.size() == 5) return reason = "no file name after shot:", false;
+    if (token.size() == 5) return refuse(reason, "no file name after shot:");
     steps.push_back({ScriptStep::Kind::shot, 0, std::string(token.substr(5))});
     return true;
   }
-  for (const NamedKey& k : named_keys) {
-    if (word == k.name) {
-      add_key(steps, k.code);
+  for (const NamedKey& named : named_keys) {
+    if (word == named.name) {
+      add_key(steps, named.code);
       return true;
     }
   }
-  return reason = "not a key name, text:, code: or shot:", false;
+  if (const auto function = function_key_named(word)) {
+    add_key(steps, *function);
+    return true;
+  }
+  return refuse(reason, "not a key name, text:, code: or shot:");
 }
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }

@@ -8,6 +8,10 @@ namespace platform {
 
 using KeyCode = int16_t;
 
+// F1..F10: the negated scan codes 59..68.
+constexpr int function_key_count = 10;
+constexpr KeyCode function_key(int n) { return static_cast<KeyCode>(-58 - n); }
+
 namespace key {
 constexpr KeyCode backspace = 8;
 constexpr KeyCode tab = 9;
@@ -24,9 +28,9 @@ constexpr KeyCode down = -80;
 constexpr KeyCode page_down = -81;
 constexpr KeyCode insert = -82;
 constexpr KeyCode del = -83;
-constexpr KeyCode f1 = -59;  // F1..F10 are -59..-68
-constexpr KeyCode f2 = -60;
-constexpr KeyCode f10 = -68;
+constexpr KeyCode f1 = function_key(1);
+constexpr KeyCode f2 = function_key(2);
+constexpr KeyCode f10 = function_key(function_key_count);
 }  // namespace key
 
 // Waits (blocking, no CPU) for one key press; no echo.

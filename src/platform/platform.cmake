@@ -30,11 +30,13 @@ add_dependencies(vergo_platform vergo_fonts vergo_glyph_table)
 set(window_dir ${platform_dir}/window)
 add_library(vergo_window_keys STATIC ${window_dir}/window_keys.cpp)
 target_include_directories(vergo_window_keys PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(vergo_window_keys PUBLIC PkgConfig::SDL2)
+# PRIVATE like libpng and Cairo: whoever includes window_keys.h (the module,
+# its test) names SDL itself.
+target_link_libraries(vergo_window_keys PRIVATE PkgConfig::SDL2)
 set_target_properties(vergo_window_keys PROPERTIES POSITION_INDEPENDENT_CODE ON)
 
 add_library(vergo_window MODULE ${window_dir}/window_module.cpp ${window_dir}/window_bell.cpp
-            ${platform_dir}/cp866.cpp)
+            ${platform_dir}/cp866.cpp ${platform_dir}/display_rules.cpp)
 target_link_libraries(vergo_window PRIVATE vergo_window_keys PkgConfig::SDL2)
 set_target_properties(vergo_window PROPERTIES PREFIX "" OUTPUT_NAME vergo-window
   LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/${VERGO_MODULE_DIR})

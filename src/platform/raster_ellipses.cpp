@@ -35,14 +35,14 @@ Ellipse inscribed(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
           even_width ? 0.5 / radius_x : 0.0, even_height ? 0.5 / radius_y : 0.0};
 }
 
-bool inside(const Ellipse& e, int32_t x, int32_t y) {
-  const double u = (x + 0.5 - e.centre_x) / e.radius_x;
-  const double v = (y + 0.5 - e.centre_y) / e.radius_y;
+bool inside(const Ellipse& ellipse, int32_t x, int32_t y) {
+  const double u = (x + 0.5 - ellipse.centre_x) / ellipse.radius_x;
+  const double v = (y + 0.5 - ellipse.centre_y) / ellipse.radius_y;
   if (u * u + v * v <= 1.0) return true;
   // A column (row) of the box whose centre test lights nothing keeps its
   // middle pixels, so a thin ellipse still reaches the ends of its box.
-  return (std::abs(u) < 1.0 && std::abs(v) <= e.middle_v) ||
-         (std::abs(v) < 1.0 && std::abs(u) <= e.middle_u);
+  return (std::abs(u) < 1.0 && std::abs(v) <= ellipse.middle_v) ||
+         (std::abs(v) < 1.0 && std::abs(u) <= ellipse.middle_u);
 }
 
 // The inside test of columns left - 1 .. right + 1 of three rows, the one
@@ -53,24 +53,24 @@ struct InsideRows {
   std::vector<uint8_t> above, row, below;
 };
 
-void test_row(const Ellipse& e, int32_t y, int32_t left, std::vector<uint8_t>& out) {
-  for (size_t i = 0; i < out.size(); ++i) out[i] = inside(e, left - 1 + int32_t(i), y);
+void test_row(const Ellipse& ellipse, int32_t y, int32_t left, std::vector<uint8_t>& out) {
+  for (size_t i = 0; i < out.size(); ++i) out[i] = inside(ellipse, left - 1 + int32_t(i), y);
 }
 
-InsideRows first_rows(const Ellipse& e, int32_t left, int32_t right, int32_t top) {
+InsideRows first_rows(const Ellipse& ellipse, int32_t left, int32_t right, int32_t top) {
   const size_t width = size_t(right - left) + 3;
   InsideRows rows{left, std::vector<uint8_t>(width), std::vector<uint8_t>(width),
                   std::vector<uint8_t>(width)};
-  test_row(e, top - 1, left, rows.above);
-  test_row(e, top, left, rows.row);
-  test_row(e, top + 1, left, rows.below);
+  test_row(ellipse, top - 1, left, rows.above);
+  test_row(ellipse, top, left, rows.row);
+  test_row(ellipse, top + 1, left, rows.below);
   return rows;
 }
 
-void next_row(const Ellipse& e, InsideRows& rows, int32_t y) {
+void next_row(const Ellipse& ellipse, InsideRows& rows, int32_t y) {
   std::swap(rows.above, rows.row);
   std::swap(rows.row, rows.below);
-  test_row(e, y + 1, rows.left, rows.below);
+  test_row(ellipse, y + 1, rows.left, rows.below);
 }
 
 // The border: inside pixels with a neighbour outside.
@@ -81,8 +81,8 @@ bool on_border(const InsideRows& rows, int32_t x) {
 
 // Angle of a point seen from the centre, counter-clockwise on the screen
 // (y grows downwards), in [0, 2 pi).
-double screen_angle(const Ellipse& e, double px, double py) {
-  const double a = std::atan2(e.centre_y - py, px - e.centre_x);
+double screen_angle(const Ellipse& ellipse, double px, double py) {
+  const double a = std::atan2(ellipse.centre_y - py, px - ellipse.centre_x);
   return a < 0 ? a + 2 * std::numbers::pi : a;
 }
 
@@ -108,11 +108,11 @@ Span visible_part(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 void draw_ellipse(Shape shape, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (shape != Shape::border && shape != Shape::filled) return;
   ScreenState& s = screen_memory();
-  const Ellipse e = inscribed(x1, y1, x2, y2);
+  const Ellipse ellipse = inscribed(x1, y1, x2, y2);
   const Span box = visible_part(x1, y1, x2, y2);
   if (box.left > box.right || box.top > box.bottom) return;
-  InsideRows rows = first_rows(e, box.left, box.right, box.top);
-  for (int32_t y = box.top; y <= box.bottom; next_row(e, rows, ++y)) {
+  InsideRows rows = first_rows(ellipse, box.left, box.right, box.top);
+  for (int32_t y = box.top; y <= box.bottom; next_row(ellipse, rows, ++y)) {
     for (int32_t x = box.left; x <= box.right; ++x) {
       const bool lit =
           shape == Shape::filled ? rows.row[size_t(x - box.left) + 1] != 0 : on_border(rows, x);
@@ -124,18 +124,19 @@ void draw_ellipse(Shape shape, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 void draw_arc(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t x3, int16_t y3,
               int16_t x4, int16_t y4) {
   ScreenState& s = screen_memory();
-  const Ellipse e = inscribed(x1, y1, x2, y2);
+  const Ellipse ellipse = inscribed(x1, y1, x2, y2);
   // Rays aim at pixel centres; equal rays give the whole ellipse.
-  const double start = screen_angle(e, x3 + 0.5, y3 + 0.5);
-  double sweep = turn(start, screen_angle(e, x4 + 0.5, y4 + 0.5));
+  const double start = screen_angle(ellipse, x3 + 0.5, y3 + 0.5);
+  double sweep = turn(start, screen_angle(ellipse, x4 + 0.5, y4 + 0.5));
   if (sweep == 0) sweep = 2 * std::numbers::pi;
   const Span box = visible_part(x1, y1, x2, y2);
   if (box.left > box.right || box.top > box.bottom) return;
-  InsideRows rows = first_rows(e, box.left, box.right, box.top);
-  for (int32_t y = box.top; y <= box.bottom; next_row(e, rows, ++y)) {
+  InsideRows rows = first_rows(ellipse, box.left, box.right, box.top);
+  for (int32_t y = box.top; y <= box.bottom; next_row(ellipse, rows, ++y)) {
     for (int32_t x = box.left; x <= box.right; ++x) {
       if (!on_border(rows, x)) continue;
-      if (turn(start, screen_angle(e, x + 0.5, y + 0.5)) <= sweep) s.pixels[y][x] = s.draw_colour;
+      if (turn(start, screen_angle(ellipse, x + 0.5, y + 0.5)) <= sweep)
+        s.pixels[y][x] = s.draw_colour;
     }
   }
 }

@@ -80,7 +80,7 @@ void set_text_position(int16_t row, int16_t column);
 // leaves the position just after the last cell written. Bytes are code page 866.
 void put_text(std::string_view text);
 // Returns the previous state.
-bool show_text_cursor(bool on);
+bool show_text_cursor(bool visible);
 // Shape 7: scan lines 0..7 of the cell. Returns the previous shape.
 int16_t set_text_cursor_shape(int16_t shape);
 

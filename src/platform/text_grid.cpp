@@ -73,10 +73,10 @@ void put_text(std::string_view text) {
   s.text_column = static_cast<int16_t>(column);
 }
 
-bool show_text_cursor(bool on) {
+bool show_text_cursor(bool visible) {
   ScreenState& s = screen_memory();
   const bool previous = s.cursor_visible;
-  s.cursor_visible = on;
+  s.cursor_visible = visible;
   return previous;
 }
 

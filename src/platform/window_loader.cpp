@@ -6,6 +6,7 @@
 #include "platform/backend.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
+#include "platform/display_rules.h"
 #include "platform/icon_file.h"
 #include "platform/module_loader.h"
 #include "platform/screen.h"
@@ -74,7 +75,7 @@ KeyCode display_wait_key() {
   if (!window_shown) {
     // Keys asked for outside the graphics mode: nothing can deliver one.
     write_console_line(ConsoleStream::error, "vergo: no keyboard outside the graphics mode");
-    end_program(status_code(ExitStatus::script_ended));  // no keyboard, as a used-up script
+    end_program(status_code(status_no_more_keys));  // no keyboard, as a used-up script
   }
   const int32_t key = the_api->wait_key(&current_view());
   if (key == window_closed) end_program(status_code(ExitStatus::done));  // closing the window is the menu's exit

@@ -18,7 +18,7 @@ constexpr char no_mark[] = "   ";
 struct FieldEdit {
   std::string& text;
   int16_t width;
-  int16_t p = 1;  // cursor position, 1 .. width
+  int16_t cursor = 1;  // 1 .. width
   bool insert = true;
 };
 
@@ -26,9 +26,9 @@ struct FieldEdit {
 bool is_typed(platform::KeyCode key) { return key == 32 || (key >= 40 && key <= 122); }
 
 void type_character(FieldEdit& edit, platform::KeyCode key) {
-  if (edit.insert) shift_text(edit.text, edit.width, static_cast<int16_t>(edit.p + 1), -1);
-  edit.text[static_cast<size_t>(edit.p - 1)] = static_cast<char>(key);
-  if (edit.p < edit.width) ++edit.p;
+  if (edit.insert) shift_text(edit.text, edit.width, static_cast<int16_t>(edit.cursor + 1), -1);
+  edit.text[static_cast<size_t>(edit.cursor - 1)] = static_cast<char>(key);
+  if (edit.cursor < edit.width) ++edit.cursor;
 }
 
 // Home or End pressed where the cursor already is: the cursor blinks off,
@@ -42,38 +42,38 @@ void refuse_jump(int16_t row) {
 enum class Next { redraw, place_cursor, read_key, finish };
 
 // One key that is not typed into the text: what it changes, and which step follows.
-Next act_on_key(FieldEdit& edit, platform::KeyCode key, int16_t row, int16_t mark_row,
-                int16_t mark_column, int16_t insert_mark_colour) {
+Next act_on_key(FieldEdit& edit, platform::KeyCode key, int16_t row, const FieldStyle& style) {
   const auto last = static_cast<int16_t>(edit.width - 1);
   switch (key) {
     case platform::key::backspace:
-      if (edit.p == 1) break;
-      --edit.p;
-      shift_text(edit.text, edit.p, last, 1);
+      if (edit.cursor == 1) break;
+      --edit.cursor;
+      shift_text(edit.text, edit.cursor, last, 1);
       return Next::redraw;
     case platform::key::del:
-      if (edit.insert) shift_text(edit.text, edit.p, last, 1);
-      else edit.text[static_cast<size_t>(edit.p - 1)] = ' ';
+      if (edit.insert) shift_text(edit.text, edit.cursor, last, 1);
+      else edit.text[static_cast<size_t>(edit.cursor - 1)] = ' ';
       return Next::redraw;
     case platform::key::insert:
       edit.insert = !edit.insert;
-      put_text_at(mark_row, mark_column, edit.insert ? insert_mark : no_mark, insert_mark_colour);
+      put_text_at(style.mark_row, style.mark_column, edit.insert ? insert_mark : no_mark,
+                  style.mark_colour);
       return Next::place_cursor;
     case platform::key::left:
-      if (edit.p == 1) break;
-      --edit.p;
+      if (edit.cursor == 1) break;
+      --edit.cursor;
       return Next::place_cursor;
     case platform::key::right:
-      if (edit.p == edit.width) break;
-      ++edit.p;
+      if (edit.cursor == edit.width) break;
+      ++edit.cursor;
       return Next::place_cursor;
     case platform::key::home:
-      if (edit.p == 1) refuse_jump(row);
-      edit.p = 1;
+      if (edit.cursor == 1) refuse_jump(row);
+      edit.cursor = 1;
       return Next::place_cursor;
     case platform::key::end:
-      if (edit.p == edit.width) refuse_jump(row);
-      edit.p = edit.width;
+      if (edit.cursor == edit.width) refuse_jump(row);
+      edit.cursor = edit.width;
       return Next::place_cursor;
     case platform::key::enter:
     case platform::key::escape:
@@ -90,24 +90,23 @@ Next act_on_key(FieldEdit& edit, platform::KeyCode key, int16_t row, int16_t mar
 }  // namespace
 
 platform::KeyCode edit_field(std::string& text, int16_t row, int16_t column, int16_t width,
-                             int16_t field_text_colour, int16_t edit_text_colour,
-                             int16_t mark_row, int16_t mark_column, int16_t insert_mark_colour) {
+                             const FieldStyle& style) {
   // Callers pass the text's own length; a shorter text is padded so every
   // position the cursor reaches exists.
   if (width < 1) width = 1;
   if (text.size() < static_cast<size_t>(width)) text.resize(static_cast<size_t>(width), fill_mark);
   FieldEdit edit{text, width};
 
-  put_text_at(mark_row, mark_column, insert_mark, insert_mark_colour);
-  platform::set_text_colour(edit_text_colour);
+  put_text_at(style.mark_row, style.mark_column, insert_mark, style.mark_colour);
+  platform::set_text_colour(style.edit_colour);
   platform::set_text_cursor_shape(block_cursor_shape);
 
   Next next = Next::redraw;
   platform::KeyCode key = 0;
   for (;;) {
-    if (next == Next::redraw) put_text_at(row, column, text, field_text_colour);
+    if (next == Next::redraw) put_text_at(row, column, text, style.text_colour);
     if (next != Next::read_key) {
-      platform::set_text_position(row, static_cast<int16_t>(column + edit.p - 1));
+      platform::set_text_position(row, static_cast<int16_t>(column + edit.cursor - 1));
       platform::show_text_cursor(true);
     }
     key = platform::read_key();
@@ -116,10 +115,10 @@ platform::KeyCode edit_field(std::string& text, int16_t row, int16_t column, int
       next = Next::redraw;
       continue;
     }
-    next = act_on_key(edit, key, row, mark_row, mark_column, insert_mark_colour);
+    next = act_on_key(edit, key, row, style);
     if (next == Next::finish) break;
   }
-  put_text_at(mark_row, mark_column, no_mark, insert_mark_colour);
+  put_text_at(style.mark_row, style.mark_column, no_mark, style.mark_colour);
   return key;
 }
 

@@ -9,10 +9,20 @@
 
 namespace widgets {
 
+// How a field looks while it is edited: the colour its text is redrawn in,
+// the colour left current, and where and in which colour "ins" shows the
+// insert mode.
+struct FieldStyle {
+  int16_t text_colour = 0;
+  int16_t edit_colour = 0;
+  int16_t mark_row = 0;
+  int16_t mark_column = 0;
+  int16_t mark_colour = 0;
+};
+
 // Edits `text` (width characters) at (row, column). Returns Enter, Esc, Up or
-// Down. Leaves edit_text_colour current and the cursor hidden.
+// Down. Leaves style.edit_colour current and the cursor hidden.
 platform::KeyCode edit_field(std::string& text, int16_t row, int16_t column, int16_t width,
-                             int16_t field_text_colour, int16_t edit_text_colour,
-                             int16_t mark_row, int16_t mark_column, int16_t insert_mark_colour);
+                             const FieldStyle& style);
 
 }  // namespace widgets

@@ -55,7 +55,24 @@ void tell_highlighted(const MenuSpec& spec, int16_t item) {
       std::string_view(spec.item_texts[index]).substr(0, static_cast<size_t>(shown(spec, index))));
 }
 
+void draw_item(const MenuSpec& spec, int16_t item, int16_t text_colour, int16_t frame_colour) {
+  const auto index = static_cast<int16_t>(item - 1);
+  draw_menu_item(spec.rows[index], spec.columns[index], spec.item_texts[index], shown(spec, index),
+                 text_colour, frame_colour);
+}
+
+void draw_highlighted(const MenuSpec& spec, int16_t item, const MenuColours& colours) {
+  draw_item(spec, item, colours.highlight_text, colours.highlight_frame);
+}
+
 }  // namespace
+
+std::string menu_item_text(std::string_view visible) {
+  std::string text(visible);
+  text += end_mark;
+  text.resize(std::max(text.size(), menu_item_width), ' ');
+  return text;
+}
 
 void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t visible_length,
                     int16_t text_colour, int16_t frame_colour) {
@@ -66,25 +83,21 @@ void draw_menu_item(int16_t row, int16_t column, std::string_view text, int16_t 
   put_text_at(row, column, text.substr(0, shown), text_colour);
 }
 
-void draw_menu(int16_t item, const MenuSpec& spec, int16_t text_colour,
-               int16_t highlight_text_colour, int16_t highlight_frame_colour) {
+void draw_menu(int16_t item, const MenuSpec& spec, const MenuColours& colours) {
   const int16_t count = item_count(spec);
   for (int16_t i = 0; i < count; ++i) {
     put_text_at(spec.rows[i], spec.columns[i],
                 std::string_view(spec.item_texts[i]).substr(0, static_cast<size_t>(shown(spec, i))),
-                text_colour);
+                colours.text);
   }
-  const int16_t c = static_cast<int16_t>(clamp(item, 1, count) - 1);
-  draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], shown(spec, c),
-                 highlight_text_colour, highlight_frame_colour);
+  draw_highlighted(spec, clamp(item, 1, count), colours);
 }
 
-MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
-                                int16_t frame_colour, int16_t highlight_text_colour,
-                                int16_t highlight_frame_colour,
+MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec,
+                                const MenuColours& colours,
                                 std::span<const platform::KeyCode> end_keys) {
   const int16_t count = item_count(spec);
-  draw_menu(initial_item, spec, text_colour, highlight_text_colour, highlight_frame_colour);
+  draw_menu(initial_item, spec, colours);
   int16_t current = clamp(initial_item, 1, count);
   tell_highlighted(spec, current);
   for (;;) {
@@ -102,22 +115,15 @@ MenuEnd select_menu_item_or_key(int16_t initial_item, const MenuSpec& spec, int1
         break;
       }
     }
-    const int16_t p = static_cast<int16_t>(previous - 1);
-    draw_menu_item(spec.rows[p], spec.columns[p], spec.item_texts[p], shown(spec, p), text_colour,
-                   frame_colour);
+    draw_item(spec, previous, colours.text, colours.frame);
     if (current == previous) return {platform::key::enter, current};
-    const int16_t c = static_cast<int16_t>(current - 1);
-    draw_menu_item(spec.rows[c], spec.columns[c], spec.item_texts[c], shown(spec, c),
-                   highlight_text_colour, highlight_frame_colour);
+    draw_highlighted(spec, current, colours);
     tell_highlighted(spec, current);
   }
 }
 
-int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, int16_t text_colour,
-                         int16_t frame_colour, int16_t highlight_text_colour,
-                         int16_t highlight_frame_colour) {
-  const MenuEnd end = select_menu_item_or_key(initial_item, spec, text_colour, frame_colour,
-                                              highlight_text_colour, highlight_frame_colour, {});
+int16_t select_menu_item(int16_t initial_item, const MenuSpec& spec, const MenuColours& colours) {
+  const MenuEnd end = select_menu_item_or_key(initial_item, spec, colours, {});
   return end.key == platform::key::escape ? 0 : end.item;
 }
 

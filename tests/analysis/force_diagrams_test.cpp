@@ -181,7 +181,9 @@ TEST(ForceDiagrams, SpecialListsFollowTheLoadsPresent) {
   };
   for (const Case& c : cases) {
     BeamProblem p = with_type(analysis::simply_supported);
-    p.force_kn = c.force, p.load_kn_per_m = c.load, p.moment_knm = c.couple;
+    p.force_kn = c.force;
+    p.load_kn_per_m = c.load;
+    p.moment_knm = c.couple;
     const Analysed r = analyse(p, 600);
     EXPECT_EQ(shear_list(r.d), c.shear) << c.force << " " << c.load << " " << c.couple;
     EXPECT_EQ(moment_list(r.d), c.moment) << c.force << " " << c.load << " " << c.couple;

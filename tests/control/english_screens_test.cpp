@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "control/beam_type_question.h"
 #include "control/menu_pages.h"
 #include "control/parameter_screen.h"
 #include "control_test_support.h"
@@ -40,11 +41,13 @@ void show(Screen screen, Language language) {
       break;
     case Screen::type_menu:
       start_session(Keys()({key::right, key::enter}));
-      drawing::select_beam_type(texts, answer, 2, state.settings.type_menu_highlight_colour);
+      state.settings.type_screen_mode = 2;
+      control::select_beam_type(answer, state.settings);
       break;
     case Screen::type_typed:
       start_session(Keys().typed("2")({key::enter}));
-      drawing::select_beam_type(texts, answer, 1, state.settings.type_menu_highlight_colour);
+      state.settings.type_screen_mode = 1;
+      control::select_beam_type(answer, state.settings);
       break;
     case Screen::menu:
       start_session(Keys(type_1)({key::escape}));

@@ -128,7 +128,7 @@ TEST(MainLoop, HelpAndSolutionPagesPutTheMenuBackAsItWas) {
   EXPECT_EQ(highlighted_item(state.settings), 1);
 }
 
-// The beam-type menu and the field editor ignore F1 and F2 as before.
+// The beam-type menu and the field editor ignore F1 and F2: the pages belong to the main menu.
 TEST(MainLoop, F1AndF2AreIgnoredOutsideTheMainMenu) {
   control::ProgramState state;
   prepare_state(state);

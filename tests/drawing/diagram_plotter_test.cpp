@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -125,10 +124,12 @@ control::DisplaySettings view_settings(int16_t hatch_step) {
 
 class Plotter : public ::testing::Test {
  protected:
+  // The fonts as the program's start-up registers them.
   void SetUp() override {
     platform::start_headless_session();
     platform::set_video_mode(platform::graphics_mode);
     platform::clear_screen();
+    ASSERT_GE(platform::register_program_fonts().count, 0);
   }
 
   void plot(const float* values, const std::vector<analysis::DiagramLabel>& labels,
@@ -335,9 +336,7 @@ TEST_F(Plotter, DiagramsViewPlotsShearThenMomentBelowTheBeam) {
   EXPECT_EQ(probe::pixel(origin + 5, base - 1), hatch);
   EXPECT_EQ(analysed(problem).diagrams.moment_points.index[6], 601)
       << "the moment list ends right of the couple";
-  std::filesystem::create_directories(probe::shot_path(""));
-  std::string error;
-  EXPECT_TRUE(platform::write_screenshot(probe::shot_path("diagrams_view.png"), error)) << error;
+  probe::save_shot("diagrams_view.png");
   constexpr int16_t m = base + 80;
   expect_labels({{0, "36.7", +1},
                  {600, "-23.3", -1},

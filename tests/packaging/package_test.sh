@@ -50,6 +50,9 @@ case $depends in
   *) fail "Depends was not computed from the program's libraries: '$depends'" ;;
 esac
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
+# The system's C++ runtime, as Debian expects: its fixes reach the program.
+readelf -d "$vergo" | grep -q 'NEEDED.*libstdc++\.so' ||
+  fail "usr/bin/vergo does not load the system's libstdc++ (the runtime is linked in)"
 if readelf -S "$vergo" | grep -q '\.debug_'; then fail "usr/bin/vergo is not stripped"; fi
 lintian --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 ||
   fail "lintian: $(grep -v 'root privileges' "$scratch/lintian")"
@@ -87,6 +90,13 @@ for size in 16 32 48 64 128 256; do
   # A PNG's width and height: big-endian, bytes 16-23 of the file.
   dims=$(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null | awk '{print $3*256+$4 "x" $7*256+$8}')
   [ "$dims" = "${size}x${size}" ] || fail "icon ${size}x${size} is '$dims'"
+done
+
+# --- The README ---------------------------------------------------------------------
+# Every picture the installed README shows is installed beside it.
+doc=$usr/share/doc/vergo
+for picture in $(grep -o '](docs/[^)]*)' "$doc/README.md" | sed 's/^](//; s/)$//'); do
+  [ -f "$doc/$picture" ] || fail "the installed README shows $picture, which is not installed"
 done
 
 # --- Version and history agree -----------------------------------------------------

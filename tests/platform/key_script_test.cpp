@@ -51,7 +51,7 @@ TEST(KeyScript, ShotKeepsItsFileBetweenKeys) {
 }
 
 TEST(KeyScript, BadTokensAreNamed) {
-  const char* bad[] = {"Entr", "F11", "F0", "text:", "text:€", "text:\xC3", "code:", "code:1.5",
+  const char* bad[] = {"Entr", "F11", "F0", "F01", "F", "text:", "text:€", "text:\xC3", "code:", "code:1.5",
                        "code:x", "code:32768", "code:-32769", "code:12a", "shot:", "Enter:"};
   for (const char* token : bad) {
     std::vector<ScriptStep> steps;

@@ -1,6 +1,8 @@
 // Cell texts read from platform::screen(); fill marks through widgets' own constant.
 #include "support/cell_text.h"
 
+#include <gtest/gtest.h>
+
 #include "platform/cp866.h"
 #include "support/screen_probe.h"
 #include "widgets/number_text.h"
@@ -15,6 +17,15 @@ std::string cells(int row, int column, int count) {
 
 std::string cells_text(int row, int column, int count) {
   return platform::utf8_from_cp866(cells(row, column, count));
+}
+
+void expect_cells(int row, int column, const std::string& utf8, int colour) {
+  const std::string text = platform::cp866(utf8);
+  EXPECT_EQ(cells(row, column, static_cast<int>(text.size())), text)
+      << "row " << row << ", column " << column;
+  for (int c = column; c < column + static_cast<int>(text.size()); ++c) {
+    EXPECT_EQ(cell_colour(row, c), colour) << "row " << row << ", column " << c;
+  }
 }
 
 std::string value_text(std::string readable) {

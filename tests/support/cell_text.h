@@ -10,6 +10,8 @@ namespace probe {
 std::string cells(int row, int column, int count);
 // The same cells as UTF-8, for comparing with Russian texts.
 std::string cells_text(int row, int column, int count);
+// Expects the UTF-8 text (in code page 866) from (row, column), every cell in `colour`.
+void expect_cells(int row, int column, const std::string& utf8, int colour);
 
 // A value text written with "~" for the fill mark, as the program holds it.
 std::string value_text(std::string readable);

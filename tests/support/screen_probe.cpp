@@ -1,8 +1,12 @@
 // The screen probes: plain reads of platform::screen().
 #include "support/screen_probe.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <utility>
 
+#include "platform/screenshot.h"
 #include "platform/session.h"
 
 namespace probe {
@@ -59,6 +63,12 @@ int cells_colour(int row, int column, int count) {
 
 std::string shot_path(const std::string& name) {
   return std::string(VERGO_BINARY_DIR) + "/screenshots/" + name;
+}
+
+void save_shot(const std::string& name) {
+  std::filesystem::create_directories(shot_path(""));
+  std::string error;
+  EXPECT_TRUE(platform::write_screenshot(shot_path(name), error)) << error;
 }
 
 }  // namespace probe

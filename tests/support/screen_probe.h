@@ -31,5 +31,7 @@ int cells_colour(int row, int column, int count);
 
 // Where a test leaves screenshots for a person to look at, in the build tree.
 std::string shot_path(const std::string& name);
+// Writes the screen there as `name`; a failed write fails the test.
+void save_shot(const std::string& name);
 
 }  // namespace probe

@@ -19,11 +19,15 @@ using probe::value_text;  // "~" stands for the fill mark
 
 constexpr int16_t field_colour = 11, edit_colour = 14, mark_colour = 12;
 constexpr int16_t row = 5, column = 30, mark_row = 24, mark_column = 70;
+constexpr widgets::FieldStyle style{.text_colour = field_colour,
+                                    .edit_colour = edit_colour,
+                                    .mark_row = mark_row,
+                                    .mark_column = mark_column,
+                                    .mark_colour = mark_colour};
 
 KeyCode edit(std::string& text, const std::vector<KeyCode>& keys) {
   probe::start_screen(keys);
-  return widgets::edit_field(text, row, column, static_cast<int16_t>(text.size()), field_colour,
-                             edit_colour, mark_row, mark_column, mark_colour);
+  return widgets::edit_field(text, row, column, static_cast<int16_t>(text.size()), style);
 }
 
 TEST(EditField, KeySequences) {
@@ -70,8 +74,7 @@ TEST(EditField, LeavesTheTextShownTheMarkBlankAndTheEditColourCurrent) {
   std::string text = value_text("20~~");
   probe::start_screen({'5', key::enter});
   platform::set_text_colour(3);
-  widgets::edit_field(text, row, column, 4, field_colour, edit_colour, mark_row, mark_column,
-                      mark_colour);
+  widgets::edit_field(text, row, column, 4, style);
   EXPECT_EQ(cells(row, column, 4), value_text("520~"));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(cell(row, column + i).colour, field_colour);
   EXPECT_EQ(cells(mark_row, mark_column, 3), "   ");

@@ -20,6 +20,10 @@ using probe::cell;
 using probe::pixel;
 
 constexpr int16_t text_colour = 1, frame_colour = 7, highlight_text = 14, highlight_frame = 12;
+constexpr widgets::MenuColours colours{.text = text_colour,
+                                       .frame = frame_colour,
+                                       .highlight_text = highlight_text,
+                                       .highlight_frame = highlight_frame};
 
 widgets::MenuSpec main_menu() {
   widgets::MenuSpec spec;
@@ -54,8 +58,7 @@ std::string item_states(const widgets::MenuSpec& spec) {
 
 int16_t run_menu(const widgets::MenuSpec& spec, int16_t initial, const std::vector<KeyCode>& keys) {
   probe::start_screen(keys);
-  return widgets::select_menu_item(initial, spec, text_colour, frame_colour, highlight_text,
-                                   highlight_frame);
+  return widgets::select_menu_item(initial, spec, colours);
 }
 
 TEST(SelectMenuItem, KeySequencesOnTheMainMenu) {
@@ -92,7 +95,7 @@ TEST(SelectMenuItem, DrawsTheVisiblePartsAndPutsTheColoursBack) {
   probe::start_screen({key::escape});
   platform::set_text_colour(5);
   platform::set_draw_colour(6);
-  widgets::select_menu_item(1, spec, text_colour, frame_colour, highlight_text, highlight_frame);
+  widgets::select_menu_item(1, spec, colours);
   for (int i = 0; i < 4; ++i) {
     const std::string visible = spec.item_texts[i].substr(0, spec.item_texts[i].find('#'));
     EXPECT_EQ(probe::cells(2, spec.columns[i], static_cast<int>(visible.size()) + 1),
@@ -155,7 +158,7 @@ TEST(SelectMenuItemOrKey, EndKeysReturnAtOnceWithTheHighlightedItem) {
     const widgets::MenuSpec spec = main_menu();
     probe::start_screen(c.keys);
     const widgets::MenuEnd end = widgets::select_menu_item_or_key(
-        c.initial, spec, text_colour, frame_colour, highlight_text, highlight_frame, end_keys);
+        c.initial, spec, colours, end_keys);
     EXPECT_EQ(end.key, c.ended_by) << c.states;
     EXPECT_EQ(end.item, c.item) << c.states;
     EXPECT_EQ(item_states(spec), c.states);
@@ -166,11 +169,11 @@ TEST(SelectMenuItemOrKey, OpenedAgainOnTheItemItEndedOnTheMenuDrawsTheSamePictur
   const widgets::MenuSpec spec = main_menu();
   const KeyCode end_keys[] = {key::f2};
   probe::start_screen({key::down, key::escape});
-  widgets::select_menu_item(1, spec, text_colour, frame_colour, highlight_text, highlight_frame);
+  widgets::select_menu_item(1, spec, colours);
   const platform::ScreenSnapshot before = platform::save_screen();
   platform::queue_keys({key::f2});
   const widgets::MenuEnd end = widgets::select_menu_item_or_key(
-      2, spec, text_colour, frame_colour, highlight_text, highlight_frame, end_keys);
+      2, spec, colours, end_keys);
   EXPECT_EQ(end.item, 2);
   EXPECT_EQ(0, std::memcmp(before.kept->pixels, platform::screen().pixels,
                            sizeof platform::screen().pixels))

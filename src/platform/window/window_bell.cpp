@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/display_rules.h"
 #include "platform/window/window_bell.h"
 
 namespace platform {
@@ -16,8 +17,6 @@ namespace platform {
 namespace {
 
 constexpr int sample_rate = 22050;
-constexpr int tone_hz = 800;
-constexpr int tone_ms = 120;
 constexpr int16_t amplitude = 3000;
 
 struct Bell {
@@ -53,8 +52,8 @@ SDL_AudioDeviceID open_quietly() {
 }
 
 std::vector<int16_t> tone() {
-  std::vector<int16_t> samples(sample_rate * tone_ms / 1000);
-  const int half_period = sample_rate / tone_hz / 2;
+  std::vector<int16_t> samples(sample_rate * bell_tone_ms / 1000);
+  const int half_period = sample_rate / bell_tone_hz / 2;
   for (size_t i = 0; i < samples.size(); ++i) {
     samples[i] = (i / half_period) % 2 ? amplitude : static_cast<int16_t>(-amplitude);
   }

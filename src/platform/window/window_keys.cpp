@@ -27,7 +27,7 @@ int32_t keypad_key(SDL_Keycode sym) {
 }  // namespace
 
 int32_t key_from_sdl(const SDL_Keysym& key) {
-  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return key::f1 - (key.sym - SDLK_F1);
+  if (key.sym >= SDLK_F1 && key.sym <= SDLK_F10) return function_key(key.sym - SDLK_F1 + 1);
   switch (key.sym) {
     case SDLK_RETURN: case SDLK_KP_ENTER: return key::enter;
     case SDLK_ESCAPE: return key::escape;

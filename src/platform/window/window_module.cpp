@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/display_rules.h"
 #include "platform/screen.h"
 #include "platform/window/window_bell.h"
 #include "platform/window/window_keys.h"
@@ -23,7 +24,6 @@ namespace platform {
 namespace {
 
 constexpr int shown_width = 640, shown_height = 480;  // 640 x 350 shown at 4:3
-constexpr Uint32 blink_ms = 265;
 constexpr unsigned gl_renderer = 0x1F01;  // GL_RENDERER, for glGetString
 
 struct Window {
@@ -31,6 +31,7 @@ struct Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   bool fullscreen = false;
+  SDL_Rect windowed{};  // the window's place and size before it went full-screen
   bool cursor_phase_on = true;
   Uint32 next_blink = 0;
   std::deque<KeyCode> typed;  // one text-input event may carry several characters
@@ -79,33 +80,34 @@ void texture_palette(const WindowView& v, uint32_t palette[16]) {
   for (uint8_t i = 0; i < 16; ++i) palette[i] = 0xFF000000u | v.palette[i];
 }
 
+SDL_Rect as_rect(const CursorBlock& block) { return {block.x, block.y, block.width, block.height}; }
+
 // The cell the cursor is drawn in, if it is in the grid.
-bool cursor_cell(const WindowView& s, SDL_Rect& cell) {
-  if (s.text_row < 1 || s.text_row > text_rows || s.text_column < 1 || s.text_column > text_columns) {
-    return false;
-  }
-  cell = {(s.text_column - 1) * cell_width, (s.text_row - 1) * cell_height, cell_width, cell_height};
+bool cursor_cell(const WindowView& view, SDL_Rect& cell) {
+  CursorBlock block;
+  if (!text_cell(view.text_row, view.text_column, block)) return false;
+  cell = as_rect(block);
   return true;
 }
 
 // Converts the pixels of one area into the frame, the cursor's scan lines
 // 0..shape over them when it is shown in this blink phase.
 void convert(Window& w, const SDL_Rect& area) {
-  const WindowView& s = *w.view;
+  const WindowView& view = *w.view;
   uint32_t palette[16];
-  texture_palette(s, palette);
+  texture_palette(view, palette);
   for (int y = area.y; y < area.y + area.h; ++y) {
-    const uint8_t* row = s.pixels + y * screen_width;
+    const uint8_t* row = view.pixels + y * screen_width;
     for (int x = area.x; x < area.x + area.w; ++x) w.frame[y][x] = palette[row[x] & 0x0F];
   }
-  SDL_Rect cell;
-  if (!s.cursor_visible || !w.cursor_phase_on || s.cursor_shape < 0 || !cursor_cell(s, cell)) return;
-  if (!SDL_HasIntersection(&cell, &area)) return;
-  const int last_line = std::min<int>(s.cursor_shape, cell_height - 1);
-  for (int line = 0; line <= last_line; ++line) {
-    for (int dx = 0; dx < cell_width; ++dx) {
-      w.frame[cell.y + line][cell.x + dx] = palette[s.text_colour & 0x0F];
-    }
+  CursorBlock block;
+  if (!cursor_block(view.cursor_visible, w.cursor_phase_on, view.cursor_shape, view.text_row,
+                    view.text_column, block))
+    return;
+  const SDL_Rect cursor = as_rect(block);
+  if (!SDL_HasIntersection(&cursor, &area)) return;
+  for (int y = block.y; y < block.y + block.height; ++y) {
+    for (int x = block.x; x < block.x + block.width; ++x) w.frame[y][x] = palette[view.text_colour & 0x0F];
   }
 }
 
@@ -135,9 +137,32 @@ void render_blink(Window& w) {
   show(w);
 }
 
+// Full-screen on the window's display. The window is first moved and sized
+// to the whole display itself: without a window manager nobody answers the
+// full-screen request, and the window would keep its size while SDL draws
+// for the display's.
+void enter_fullscreen(Window& w) {
+  SDL_GetWindowPosition(w.window, &w.windowed.x, &w.windowed.y);
+  SDL_GetWindowSize(w.window, &w.windowed.w, &w.windowed.h);
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w.window), &display) == 0) {
+    SDL_SetWindowPosition(w.window, display.x, display.y);
+    SDL_SetWindowSize(w.window, display.w, display.h);
+  }
+  SDL_SetWindowFullscreen(w.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  w.fullscreen = true;
+}
+
+void leave_fullscreen(Window& w) {
+  SDL_SetWindowFullscreen(w.window, 0);
+  SDL_SetWindowSize(w.window, w.windowed.w, w.windowed.h);
+  SDL_SetWindowPosition(w.window, w.windowed.x, w.windowed.y);
+  w.fullscreen = false;
+}
+
 void toggle_fullscreen(Window& w) {
-  w.fullscreen = !w.fullscreen;
-  SDL_SetWindowFullscreen(w.window, w.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  if (w.fullscreen) leave_fullscreen(w);
+  else enter_fullscreen(w);
 }
 
 // Characters typed, in code page 866; those it lacks are dropped.
@@ -181,7 +206,7 @@ int32_t handle(Window& w, const SDL_Event& e, bool& redraw) {
 // The cursor shows solid right after a key, then blinks.
 void restart_blink(Window& w) {
   w.cursor_phase_on = true;
-  w.next_blink = SDL_GetTicks() + blink_ms;
+  w.next_blink = SDL_GetTicks() + cursor_blink_ms;
 }
 
 // SDL's drivers that show nothing and deliver no keys: a window on them
@@ -235,12 +260,10 @@ bool open_window(bool fullscreen, const WindowIcon* icon, char* error, size_t er
   SDL_LogSetAllPriority(SDL_LOG_PRIORITY_CRITICAL);  // only the program's own messages
   if (!start_video(error, error_size)) return false;
   auto* w = new Window;
-  w->fullscreen = fullscreen;
   int width = 0, height = 0;
   initial_size(width, height);
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   w->window = SDL_CreateWindow("vergo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, flags);
+                               height, SDL_WINDOW_RESIZABLE);
   if (!w->window) return no_display("window", error, error_size);
   set_icon(w->window, icon);
   SDL_SetWindowMinimumSize(w->window, shown_width / 2, shown_height / 2);
@@ -259,6 +282,7 @@ bool open_window(bool fullscreen, const WindowIcon* icon, char* error, size_t er
   w->texture = SDL_CreateTexture(w->renderer, SDL_PIXELFORMAT_ARGB8888,
                                  SDL_TEXTUREACCESS_STREAMING, screen_width, screen_height);
   if (!w->texture) return no_display("texture", error, error_size);
+  if (fullscreen) enter_fullscreen(*w);
   SDL_StartTextInput();
   the_window = w;
   restart_blink(*w);
@@ -306,7 +330,7 @@ int32_t wait_key(const WindowView* view) {
       got = SDL_WaitEventTimeout(&e, std::max(wait, 1)) == 1;
       if (SDL_GetTicks() >= w.next_blink) {
         w.cursor_phase_on = !w.cursor_phase_on;
-        w.next_blink = SDL_GetTicks() + blink_ms;
+        w.next_blink = SDL_GetTicks() + cursor_blink_ms;
         render_blink(w);
       }
     } else {
