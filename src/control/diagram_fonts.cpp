@@ -34,10 +34,10 @@ void register_diagram_fonts(DiagramFonts& fonts) {
   }
 }
 
-void require_diagram_fonts(DiagramFonts& fonts) {
+void require_diagram_fonts(DiagramFonts& fonts, std::string_view goodbye_line) {
   register_diagram_fonts(fonts);
   if (fonts.found) return;
-  platform::write_console_line(platform::ConsoleStream::output, platform::goodbye_line);
+  platform::write_console_line(platform::ConsoleStream::output, goodbye_line);
   platform::write_console_line(platform::ConsoleStream::error, fonts.missing_line);
   platform::end_program(platform::status_code(platform::ExitStatus::failed));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace control {
 
@@ -17,8 +18,9 @@ void register_diagram_fonts(DiagramFonts& fonts);
 
 // Before the diagrams are drawn: registers the fonts if no start-up did
 // (the variants' pictures), then, when none was found, ends the program
-// with status 1 after the stop line on the standard output and the cause on
-// the error output, nothing of the diagrams drawn.
-void require_diagram_fonts(DiagramFonts& fonts);
+// with status 1 after the goodbye line (in the screens' language) on the
+// standard output and the cause on the error output, nothing of the
+// diagrams drawn.
+void require_diagram_fonts(DiagramFonts& fonts, std::string_view goodbye_line);
 
 }  // namespace control

@@ -59,7 +59,7 @@ widgets::MenuSpec main_menu_spec(const drawing::ScreenTexts& texts) {
 
 // Plotted over the scene as it stands; nothing is cleared.
 void view_diagrams(ProgramState& state) {
-  require_diagram_fonts(state.fonts);
+  require_diagram_fonts(state.fonts, state.settings.texts->goodbye);
   show_force_diagrams(state.problem, state.settings);
   state.menu_preselect = beam_change_item;
 }

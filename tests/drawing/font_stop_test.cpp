@@ -28,10 +28,10 @@ struct Installation {
   }
 
   // Title key, type 1, then the diagrams item right of the preselected one.
-  int run_to_diagrams(const std::string& more_keys) const {
+  int run_to_diagrams(const std::string& more_keys, const std::string& options = "") const {
     const std::string command = "cd '" + work.string() + "' && '" + (root / "bin/vergo").string() +
-                                "' --headless --keys 'enter enter right enter " + more_keys +
-                                "' >stdout.txt 2>stderr.txt";
+                                "' --headless " + options + " --keys 'enter enter right enter " +
+                                more_keys + "' >stdout.txt 2>stderr.txt";
     return probe::shell_status(command);
   }
 
@@ -47,6 +47,13 @@ TEST(FontStop, NoFontFileStopsWithTheLineAndStatusOne) {
   EXPECT_NE(error.find("*.FON"), std::string::npos) << error;
   EXPECT_NE(error.find((installed.root / "bin/../share/vergo/fonts").string()), std::string::npos)
       << "names the program's own font pattern: " << error;
+}
+
+TEST(FontStop, TheGoodbyeSpeaksTheScreensLanguage) {
+  Installation installed("nofonts-en");
+  EXPECT_EQ(installed.run_to_diagrams("end enter", "--lang en"), 1);
+  EXPECT_EQ(installed.output("stdout.txt"), "    Cannot work now.   Good  bye!\n");
+  EXPECT_NE(installed.output("stderr.txt").find("*.FON"), std::string::npos);
 }
 
 TEST(FontStop, AnInvalidFontFileIsNamedAsInvalid) {
