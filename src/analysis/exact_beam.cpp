@@ -1,7 +1,8 @@
 // The exact analysis: reactions from the two equilibrium equations, then the
 // values at each section summed directly from the actions left of the cut
 // (not from the segment polynomials), so that a side where nothing jumps
-// has exactly the value of the other side.
+// has exactly the value of the other side. What each action contributes is
+// read from load_effects.h.
 //
 // In this file, in order: the loads that carry something and the
 // equilibrium numbers; the reactions; the actions; Q and M at a cut; the
@@ -13,6 +14,7 @@
 #include <cmath>
 
 #include "analysis/diagram_residue.h"
+#include "analysis/load_effects.h"
 
 namespace analysis {
 namespace {
@@ -32,20 +34,41 @@ Present present_loads(const BeamProblem& p) {
           p.load_kn_per_m != 0 && p.load_start_m < p.load_end_m};
 }
 
-Equilibrium equilibrium_numbers(const BeamProblem& p, Present on) {
+// The loads that carry something, in the order the equilibrium equations
+// name them: P, q, M0.
+std::vector<Action> problem_loads(const BeamProblem& p, Present on) {
+  std::vector<Action> loads;
+  if (on.force)
+    loads.push_back({ActionKind::force, static_cast<double>(p.force_kn), p.force_x_m, p.force_x_m});
+  if (on.load)
+    loads.push_back({ActionKind::distributed_load, static_cast<double>(p.load_kn_per_m),
+                     p.load_start_m, p.load_end_m});
+  if (on.couple)
+    loads.push_back(
+        {ActionKind::couple, static_cast<double>(p.moment_knm), p.moment_x_m, p.moment_x_m});
+  return loads;
+}
+
+// Each load's resultant (the last piece of its effect) read at the two
+// supports: its Q and M past every load are what the equations sum.
+Equilibrium equilibrium_numbers(const BeamProblem& p, const std::vector<Action>& loads) {
   Equilibrium e;
   const double length = p.length_m;
-  if (on.load) {
-    e.load_resultant_kn = p.load_kn_per_m * (static_cast<double>(p.load_end_m) - p.load_start_m);
-    e.load_centre_m = (static_cast<double>(p.load_start_m) + p.load_end_m) / 2;
+  double shear = 0.0, moment_at_a = 0.0, moment_at_b = 0.0;
+  for (const Action& load : loads) {
+    const ActionEffect effect = effect_of(load);
+    const EffectPiece& whole = effect.pieces.back();
+    shear += terms_at(whole.shear, length);
+    moment_at_a += terms_at(whole.moment, 0.0);
+    moment_at_b += terms_at(whole.moment, length);
+    if (load.kind != ActionKind::distributed_load) continue;
+    e.load_resultant_kn = -terms_at(whole.shear, length);
+    e.load_centre_m = whole.moment.front().point_m;
   }
-  const double force = on.force ? p.force_kn : 0.0;
-  const double force_x = on.force ? p.force_x_m : 0.0;
-  const double couple = on.couple ? p.moment_knm : 0.0;
-  e.loads_total_kn = force + e.load_resultant_kn;
-  e.loads_moment_about_a_knm = force * force_x + e.load_resultant_kn * e.load_centre_m - couple;
-  e.loads_moment_about_b_knm =
-      force * (length - force_x) + e.load_resultant_kn * (length - e.load_centre_m) + couple;
+  // 0 - s, not -s: no loads give +0, as the other sums do.
+  e.loads_total_kn = 0.0 - shear;
+  e.loads_moment_about_a_knm = moment_at_a;
+  e.loads_moment_about_b_knm = 0.0 - moment_at_b;
   e.scale_knm = moment_yardstick_knm(p);
   return e;
 }
@@ -69,22 +92,18 @@ void solve_reactions(ExactBeam& beam) {
   }
 }
 
-void list_actions(ExactBeam& beam, Present on) {
+void list_actions(ExactBeam& beam, const std::vector<Action>& loads) {
   const BeamProblem& p = beam.problem;
   for (const Reaction& r : beam.reactions) {
     if (p.beam_type == cantilever)
       beam.actions.push_back({ActionKind::support_moment, r.moment_knm, r.x_m, r.x_m});
     beam.actions.push_back({ActionKind::support_force, r.force_kn, r.x_m, r.x_m});
   }
-  if (on.force)
-    beam.actions.push_back(
-        {ActionKind::force, static_cast<double>(p.force_kn), p.force_x_m, p.force_x_m});
-  if (on.couple)
-    beam.actions.push_back(
-        {ActionKind::couple, static_cast<double>(p.moment_knm), p.moment_x_m, p.moment_x_m});
-  if (on.load)
-    beam.actions.push_back({ActionKind::distributed_load, static_cast<double>(p.load_kn_per_m),
-                            p.load_start_m, p.load_end_m});
+  // Reactions, then P, M0, q before the sort by x: the order in which the
+  // values at a cut are summed, which their last digits depend on.
+  for (ActionKind kind : {ActionKind::force, ActionKind::couple, ActionKind::distributed_load})
+    for (const Action& load : loads)
+      if (load.kind == kind) beam.actions.push_back(load);
   std::stable_sort(beam.actions.begin(), beam.actions.end(),
                    [](const Action& a, const Action& b) { return a.x_m < b.x_m; });
 }
@@ -97,34 +116,12 @@ struct Forces {
 // point actions at x itself (the value just right of x).
 Forces forces_at(const std::vector<Action>& actions, double x, bool with_point_at_x) {
   Forces f;
-  for (const Action& a : actions) {
-    if (a.kind == ActionKind::distributed_load) {
-      if (x <= a.x_m) continue;
-      if (x < a.end_m) {
-        f.shear -= a.value * (x - a.x_m);
-        f.moment -= a.value * (x - a.x_m) * (x - a.x_m) / 2;
-      } else {
-        const double resultant = a.value * (a.end_m - a.x_m);
-        f.shear -= resultant;
-        f.moment -= resultant * (x - (a.x_m + a.end_m) / 2);
-      }
-      continue;
+  for (const Action& a : actions)
+    for (const EffectPiece& piece : effect_of(a).pieces) {
+      if (!cut_sees(piece, x, with_point_at_x)) continue;
+      if (!piece.shear.empty()) f.shear += terms_at(piece.shear, x);
+      if (!piece.moment.empty()) f.moment += terms_at(piece.moment, x);
     }
-    if (!(a.x_m < x || (with_point_at_x && a.x_m == x))) continue;
-    switch (a.kind) {
-      case ActionKind::support_force:
-        f.shear += a.value;
-        f.moment += a.value * (x - a.x_m);
-        break;
-      case ActionKind::force:
-        f.shear -= a.value;
-        f.moment -= a.value * (x - a.x_m);
-        break;
-      default:  // a couple, the clamp's moment among them, turns the left part
-        f.moment -= a.value;
-        break;
-    }
-  }
   return f;
 }
 
@@ -167,33 +164,15 @@ std::vector<Section> load_sections(const BeamProblem& p, Present on) {
 Segment segment_between(const std::vector<Action>& actions, double x0, double x1) {
   Segment seg;
   for (int i = 0; i < static_cast<int>(actions.size()); ++i) {
-    const Action& a = actions[i];
-    if (a.x_m > x0) continue;
-    seg.left_actions.push_back(i);
-    double* q = seg.shear;
-    double* m = seg.moment;
-    switch (a.kind) {
-      case ActionKind::support_force:
-        q[0] += a.value, m[0] -= a.value * a.x_m, m[1] += a.value;
-        break;
-      case ActionKind::force:
-        q[0] -= a.value, m[0] += a.value * a.x_m, m[1] -= a.value;
-        break;
-      case ActionKind::distributed_load:
-        if (x1 <= a.end_m) {  // -q (x - a) and -q (x - a)^2 / 2
-          seg.under_load = true;
-          q[0] += a.value * a.x_m, q[1] -= a.value;
-          m[0] -= a.value * a.x_m * a.x_m / 2, m[1] += a.value * a.x_m, m[2] -= a.value / 2;
-        } else {  // the resultant at the load's centre
-          const double resultant = a.value * (a.end_m - a.x_m);
-          q[0] -= resultant;
-          m[0] += resultant * (a.x_m + a.end_m) / 2, m[1] -= resultant;
-        }
-        break;
-      default:
-        m[0] -= a.value;
-        break;
+    bool seen = false;
+    for (const EffectPiece& piece : effect_of(actions[i]).pieces) {
+      if (!segment_sees(piece, x0, x1)) continue;
+      seen = true;
+      if (piece.reach == Reach::between) seg.under_load = true;
+      add_expanded(piece.shear, seg.shear, 2);
+      add_expanded(piece.moment, seg.moment, 3);
     }
+    if (seen) seg.left_actions.push_back(i);
   }
   return seg;
 }
@@ -324,9 +303,10 @@ ExactBeam analyse_exact_beam(const BeamProblem& problem) {
   if (!(length > 0.0) || !std::isfinite(length)) return beam;
   beam.solved = true;
   const Present on = present_loads(beam.problem);
-  beam.equilibrium = equilibrium_numbers(beam.problem, on);
+  const std::vector<Action> loads = problem_loads(beam.problem, on);
+  beam.equilibrium = equilibrium_numbers(beam.problem, loads);
   solve_reactions(beam);
-  list_actions(beam, on);
+  list_actions(beam, loads);
   build_segments(beam, load_sections(beam.problem, on));
   fill_section_values(beam);
   beam.max_shear = largest(beam.sections, true);

@@ -13,40 +13,23 @@ struct SegmentTerms {
   std::vector<Term> shear, moment;
 };
 
-void add_load_terms(const ExactBeam& beam, const Segment& seg, const Action& load,
-                    SegmentTerms& t) {
-  if (seg.under_load) {  // only the part from its start to the cut
-    const std::string arm = distance_from(load.x_m);
-    t.shear.push_back({-load.value, arm});
-    t.moment.push_back({-load.value, (arm == "x" ? "x^2" : arm + "^2") + "/2"});
-    return;
-  }
-  const double resultant = beam.equilibrium.load_resultant_kn;
-  t.shear.push_back({-resultant, ""});
-  t.moment.push_back({-resultant, distance_from(beam.equilibrium.load_centre_m)});
+void add_cut_terms(const std::vector<PowerTerm>& terms, std::vector<Term>& out) {
+  for (const PowerTerm& t : terms) out.push_back(cut_term(t));
 }
 
+// The terms of every action the segment's cuts see, in the order of the
+// actions by x; a distributed load gives its part up to the cut or its
+// resultant, as load_effects describes.
 SegmentTerms segment_terms(const ExactBeam& beam, const Segment& seg) {
+  const double x0 = beam.sections[seg.start_section].x_m;
+  const double x1 = beam.sections[seg.end_section].x_m;
   SegmentTerms t;
-  for (int i : seg.left_actions) {
-    const Action& a = beam.actions[i];
-    switch (a.kind) {
-      case ActionKind::support_force:
-        t.shear.push_back({a.value, ""});
-        t.moment.push_back({a.value, distance_from(a.x_m)});
-        break;
-      case ActionKind::force:
-        t.shear.push_back({-a.value, ""});
-        t.moment.push_back({-a.value, distance_from(a.x_m)});
-        break;
-      case ActionKind::distributed_load:
-        add_load_terms(beam, seg, a, t);
-        break;
-      default:  // a couple or the clamp's moment, turning the left part
-        t.moment.push_back({-a.value, ""});
-        break;
+  for (int i : seg.left_actions)
+    for (const EffectPiece& piece : effect_of(beam.actions[i]).pieces) {
+      if (!segment_sees(piece, x0, x1)) continue;
+      add_cut_terms(piece.shear, t.shear);
+      add_cut_terms(piece.moment, t.moment);
     }
-  }
   return t;
 }
 

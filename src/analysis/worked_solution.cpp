@@ -3,6 +3,7 @@
 // (worked_segments.cpp) and the extremes; every line is wrapped last.
 #include "analysis/worked_solution.h"
 
+#include "analysis/load_effects.h"
 #include "analysis/sign_conventions.h"
 #include "analysis/worked_phrases.h"
 #include "analysis/worked_segments.h"
@@ -60,29 +61,44 @@ void write_signs(Language language, const WorkedPhrases& ph, Lines& out) {
   for (const std::string* line : {&s.load, &s.couple, &s.shear, &s.moment}) out.push_back(*line);
 }
 
+// The loads in the order the equations name them: P, q, M0.
+std::vector<const Action*> equation_loads(const Loads& l) {
+  std::vector<const Action*> loads;
+  for (const Action* a : {l.force, l.load, l.couple})
+    if (a) loads.push_back(a);
+  return loads;
+}
+
+// The terms of a sum over the loads' resultants (the last piece of each
+// effect), negated: -Q, or -M read at the far support, whose term
+// c·(L - p) is written {-c, arm(p)}. Read at A instead, c·(0 - p) is
+// -c·p: the arms' terms keep that sign, the couples' (c) do not.
+template <typename Arm>
+std::vector<Term> resultant_terms(const Loads& l, bool moments, bool at_a, Arm arm) {
+  std::vector<Term> t;
+  for (const Action* a : equation_loads(l)) {
+    const ActionEffect effect = effect_of(*a);
+    for (const PowerTerm& term : moments ? effect.pieces.back().moment : effect.pieces.back().shear)
+      t.push_back(term.power == 0 ? Term{at_a ? term.coefficient : -term.coefficient, ""}
+                                  : Term{-term.coefficient, arm(term.point_m)});
+  }
+  return t;
+}
+
 // The loads' terms of a sum of moments about A (clockwise positive, as
 // loads_moment_about_a) and about B (counter-clockwise positive).
 std::vector<Term> moments_about_a(const Loads& l) {
-  std::vector<Term> t;
-  if (l.force) t.push_back({l.force->value, v(l.force->x_m)});
-  if (l.load) t.push_back({l.resultant, v(l.centre)});
-  if (l.couple) t.push_back({-l.couple->value, ""});
-  return t;
+  return resultant_terms(l, true, true, [](double point) { return v(point); });
 }
 
 std::vector<Term> moments_about_b(const Loads& l, const std::string& length) {
-  std::vector<Term> t;
-  if (l.force) t.push_back({l.force->value, "(" + length + " - " + v(l.force->x_m) + ")"});
-  if (l.load) t.push_back({l.resultant, "(" + length + " - " + v(l.centre) + ")"});
-  if (l.couple) t.push_back({l.couple->value, ""});
-  return t;
+  return resultant_terms(l, true, false, [&](double point) {
+    return "(" + length + " - " + v(point) + ")";
+  });
 }
 
 std::vector<Term> downward_forces(const Loads& l) {
-  std::vector<Term> t;
-  if (l.force) t.push_back({l.force->value, ""});
-  if (l.load) t.push_back({l.resultant, ""});
-  return t;
+  return resultant_terms(l, false, false, [](double) { return std::string(); });
 }
 
 std::vector<Term> negated(std::vector<Term> terms) {

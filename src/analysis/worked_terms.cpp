@@ -43,6 +43,14 @@ std::string distance_from(double point_m) {
   return point == "0" ? "x" : "(x - " + point + ")";
 }
 
+Term cut_term(const PowerTerm& term) {
+  if (term.power == 0) return {term.coefficient, ""};
+  std::string factor = distance_from(term.point_m);
+  if (term.power > 1) factor += "^" + std::to_string(term.power);
+  if (term.divisor > 1) factor += "/" + std::to_string(term.divisor);
+  return {term.coefficient, factor};
+}
+
 std::string equation_chain(const std::vector<std::string>& expressions) {
   std::string out;
   for (size_t i = 0; i < expressions.size(); ++i) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/load_effects.h"
+
 namespace analysis {
 
 struct Term {
@@ -20,6 +22,9 @@ std::string join_terms(const std::vector<Term>& terms, bool skip_zero);
 
 // The distance of x to the right of a point: "x" for the point 0, "(x - 2.5)".
 std::string distance_from(double point_m);
+
+// c·(x - p)^k/d as a term of Q(x) or M(x): "(x - 2.5)^2/2", "x", "".
+Term cut_term(const PowerTerm& term);
 
 // "lhs = a = b": the expressions joined by " = ", each only when it says
 // more than the one before (not the same text, nor the next one's number).
