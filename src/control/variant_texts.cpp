@@ -18,31 +18,31 @@ struct CardWords {
 };
 
 constexpr CardWords russian = {
-    "Вариант {}",
-    "Построить эпюры Q и M",
-    "Задания: набор {}, {}",
-    "Ответы: набор {}, {}",
-    "стр. {} из {}",
-    "тип {}",
-    "типы 1 и 2",
-    "Консольная балка, L = {} м",
-    "Балка на двух опорах, L = {} м",
-    "{} = {} кН",
-    "{} = {} кН·м",
+    .title = "Вариант {}",
+    .question = "Построить эпюры Q и M",
+    .tasks = "Задания: набор {}, {}",
+    .answers = "Ответы: набор {}, {}",
+    .page = "стр. {} из {}",
+    .one_type = "тип {}",
+    .both_types = "типы 1 и 2",
+    .cantilever = "Консольная балка, L = {} м",
+    .simply_supported = "Балка на двух опорах, L = {} м",
+    .reaction_force = "{} = {} кН",
+    .reaction_moment = "{} = {} кН·м",
 };
 
 constexpr CardWords english = {
-    "Variant {}",
-    "Draw the Q and M diagrams",
-    "Tasks: set {}, {}",
-    "Answers: set {}, {}",
-    "page {} of {}",
-    "type {}",
-    "types 1 and 2",
-    "Cantilever, L = {} m",
-    "Simply supported beam, L = {} m",
-    "{} = {} kN",
-    "{} = {} kN·m",
+    .title = "Variant {}",
+    .question = "Draw the Q and M diagrams",
+    .tasks = "Tasks: set {}, {}",
+    .answers = "Answers: set {}, {}",
+    .page = "page {} of {}",
+    .one_type = "type {}",
+    .both_types = "types 1 and 2",
+    .cantilever = "Cantilever, L = {} m",
+    .simply_supported = "Simply supported beam, L = {} m",
+    .reaction_force = "{} = {} kN",
+    .reaction_moment = "{} = {} kN·m",
 };
 
 const CardWords& words(analysis::Language language) {
