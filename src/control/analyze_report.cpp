@@ -67,6 +67,7 @@ std::string_view reason_words(analysis::SectionReason reason) {
     case analysis::SectionReason::load_start: return "load q starts";
     case analysis::SectionReason::load_end: return "load q ends";
     case analysis::SectionReason::shear_zero: return "Q = 0";
+    case analysis::SectionReason::moment_zero: return "M = 0";
   }
   return "";
 }
