@@ -29,6 +29,7 @@ constexpr const char* help_lines[] = {
     "  Esc               то же, что \"Смена балки\"",
     "  F1                эта справка",
     "  F2                решение задачи по шагам: реакции, Q(x) и M(x), экстремумы",
+    "  F11               весь экран или окно",
     "",
     "Редактор параметров:",
     "  цифры, знак, точка или запятая - ввод;  Ins - вставка или замена",
@@ -37,6 +38,26 @@ constexpr const char* help_lines[] = {
     "",
     "Правило знаков (единицы: кН, м, кН·м):",
 };
+
+// After the signs: where the moment diagram is drawn.
+constexpr const char* drawing_line =
+    "  Эпюра M - на растянутых волокнах: положительный M откладывается вниз.";
+
+// The solution's symbols the text screen's code page 866 lacks, and what
+// stands for them there.
+struct StandIn {
+  std::string_view symbol, stand_in;
+};
+constexpr StandIn stand_ins[] = {{"ΣX", "Сумма X"}, {"ΣY", "Сумма Y"}, {"ΣM", "Сумма M"},
+                                 {"≈", "~"}, {"—", "─"}};
+
+std::string on_text_screen(std::string line) {
+  for (const StandIn& s : stand_ins)
+    for (size_t at = line.find(s.symbol); at != std::string::npos;
+         at = line.find(s.symbol, at + s.stand_in.size()))
+      line.replace(at, s.symbol.size(), s.stand_in);
+  return line;
+}
 
 widgets::TextPages pages_in_colours(const DisplaySettings& settings) {
   widgets::TextPages pages;
@@ -56,6 +77,7 @@ widgets::TextPages help_pages(const DisplaySettings& settings) {
   const analysis::SignConventions s = analysis::sign_conventions(analysis::Language::russian);
   for (const std::string* line : {&s.load, &s.couple, &s.shear, &s.moment})
     pages.lines.push_back(platform::cp866("  " + *line));
+  pages.lines.push_back(platform::cp866(drawing_line));
   return pages;
 }
 
@@ -66,7 +88,8 @@ widgets::TextPages solution_pages(const analysis::BeamProblem& problem,
   const std::vector<std::string> lines = analysis::worked_solution(
       analysis::analyse_exact_beam(problem), analysis::Language::russian);
   pages.title = platform::cp866(lines.front());
-  for (size_t i = 1; i < lines.size(); ++i) pages.lines.push_back(platform::cp866(lines[i]));
+  for (size_t i = 1; i < lines.size(); ++i)
+    pages.lines.push_back(platform::cp866(on_text_screen(lines[i])));
   return pages;
 }
 

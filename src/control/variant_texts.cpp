@@ -15,6 +15,7 @@ struct CardWords {
   std::string_view one_type, both_types;  // the set's types in the heading
   std::string_view cantilever, simply_supported;  // L
   std::string_view reaction_force, reaction_moment;  // name, value
+  std::string_view largest_shear, largest_moment;    // value, place
 };
 
 constexpr CardWords russian = {
@@ -29,6 +30,8 @@ constexpr CardWords russian = {
     .simply_supported = "Балка на двух опорах, L = {} м",
     .reaction_force = "{} = {} кН",
     .reaction_moment = "{} = {} кН·м",
+    .largest_shear = "наибольшая |Q|: Q = {} кН {}",
+    .largest_moment = "наибольший |M|: M = {} кН·м {}",
 };
 
 constexpr CardWords english = {
@@ -43,6 +46,8 @@ constexpr CardWords english = {
     .simply_supported = "Simply supported beam, L = {} m",
     .reaction_force = "{} = {} kN",
     .reaction_moment = "{} = {} kN·m",
+    .largest_shear = "largest |Q|: Q = {} kN {}",
+    .largest_moment = "largest |M|: M = {} kN·m {}",
 };
 
 const CardWords& words(analysis::Language language) {
@@ -136,10 +141,10 @@ std::vector<std::string> answer_lines(const analysis::ExactBeam& beam,
                                     phrases.counter_clockwise, phrases.clockwise));
     }
   }
-  lines.push_back(unindented(analysis::fill(
-      phrases.largest_shear, {value(beam.max_shear.value), place(beam.max_shear, phrases)})));
-  lines.push_back(unindented(analysis::fill(
-      phrases.largest_moment, {value(beam.max_moment.value), place(beam.max_moment, phrases)})));
+  lines.push_back(analysis::fill(card.largest_shear, {value(beam.max_shear.value),
+                                                      place(beam.max_shear, phrases)}));
+  lines.push_back(analysis::fill(card.largest_moment, {value(beam.max_moment.value),
+                                                       place(beam.max_moment, phrases)}));
   return lines;
 }
 
