@@ -19,6 +19,7 @@ namespace {
 using analysis::Language;
 
 constexpr int column_gap = 2;
+constexpr int console_width = 80;
 
 struct ReportWords {
   std::string_view signs, supports, clamp, at, check;
@@ -34,9 +35,8 @@ constexpr ReportWords russian = {
     .clamp = "Реакции заделки при x = 0 м:",
     .at = ", при x = {} м",
     .check = "  проверка, сумма моментов относительно x = L: {} кН·м",
-    .sections = "Сечения (—: этой стороны у конца балки нет):",
-    .headings = {"x, м", "Q слева, кН", "Q справа, кН", "M слева, кН·м", "M справа, кН·м",
-                 "почему"},
+    .sections = "Сечения (x в м, Q в кН, M в кН·м; —: этой стороны у конца балки нет):",
+    .headings = {"x", "Q слева", "Q справа", "M слева", "M справа", "почему"},
     .reasons = {"конец", "опора", "сила P", "момент M0", "начало q", "конец q", "Q = 0",
                 "M = 0"},
     .extremes = "Наибольшие значения и экстремумы:",
@@ -48,8 +48,8 @@ constexpr ReportWords english = {
     .clamp = "Reactions of the clamp at x = 0 m:",
     .at = ", at x = {} m",
     .check = "  check, sum of the moments about x = L: {} kN·m",
-    .sections = "Sections (—: no such side at an end of the beam):",
-    .headings = {"x, m", "Q left, kN", "Q right, kN", "M left, kN·m", "M right, kN·m", "why"},
+    .sections = "Sections (x in m, Q in kN, M in kN·m; —: no such side at an end of the beam):",
+    .headings = {"x", "Q left", "Q right", "M left", "M right", "why"},
     .reasons = {"end", "support", "force P", "couple M0", "load q starts", "load q ends",
                 "Q = 0", "M = 0"},
     .extremes = "Extremes:",
@@ -128,6 +128,20 @@ std::string padded(const std::string& text, int width) {
          text;
 }
 
+// The reasons after the numbers; where they would pass the console's width
+// they go on below, under the first of them.
+std::string reasons_after(const std::string& numbers, const std::string& reasons) {
+  const int column = analysis::text_columns(numbers);
+  std::string out = numbers, rest = reasons;
+  while (column + analysis::text_columns(rest) > console_width) {
+    const size_t cut = rest.rfind(", ", static_cast<size_t>(std::max(1, console_width - column)));
+    if (cut == std::string::npos || cut == 0) break;
+    out += rest.substr(0, cut + 1) + "\n" + std::string(static_cast<size_t>(column), ' ');
+    rest = rest.substr(cut + 2);
+  }
+  return out + rest + "\n";
+}
+
 // Numbers right-aligned under their headings, the reasons left-aligned last.
 std::string sections_text(const analysis::ExactBeam& e, Language language) {
   const ReportWords& w = report_words(language);
@@ -138,12 +152,14 @@ std::string sections_text(const analysis::ExactBeam& e, Language language) {
   for (const Row& row : rows)
     for (size_t c = 0; c < widths.size(); ++c)
       widths[c] = std::max(widths[c], analysis::text_columns(row[c]));
-  std::string out = std::string(w.sections) + "\n";
+  std::string out;
+  for (const std::string& line : analysis::wrap_line(w.sections, console_width))
+    out += line + "\n";
   for (const Row& row : rows) {
     std::string line = " ";
     for (size_t c = 0; c < widths.size(); ++c)
       line += std::string(column_gap, ' ') + padded(row[c], widths[c]);
-    out += line + std::string(column_gap, ' ') + row[5] + "\n";
+    out += reasons_after(line + std::string(column_gap, ' '), row[5]);
   }
   return out;
 }
@@ -162,7 +178,10 @@ std::string extremes_text(const analysis::ExactBeam& e, Language language) {
 std::string text_report(const AnalyzeResult& r, const ReportOptions& options) {
   const analysis::ExactBeam& e = r.exact;
   const Language language = options.language;
-  std::string out = lines_text(analysis::problem_in_words(e, language));
+  std::string out;
+  for (const std::string& line : analysis::problem_in_words(e, language))
+    for (const std::string& part : analysis::wrap_line(line, analysis::worked_solution_width))
+      out += part + "\n";
   out += signs_text(language) + "\n";
   out += reactions_text(e, language) + "\n";
   out += sections_text(e, language) + "\n";
