@@ -1,4 +1,4 @@
-// The printed-number rules. std::to_chars rounds a tie to even; the rule
+// The printed-number rules. snprintf rounds a tie to even; the rule
 // taught is half up, so a tie at the printed place, which a double only
 // holds when value * 2^(decimals + 1) is an odd whole number, is moved
 // away from 0 first.
@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace analysis {
 namespace {
@@ -39,11 +40,9 @@ std::string rounded_text(double value, int decimals) {
   if (!std::isfinite(value)) return value != value ? "nan" : value > 0 ? "inf" : "-inf";
   double magnitude = std::fabs(value);
   if (is_tie(magnitude, decimals)) magnitude += 0.5 * std::pow(10.0, -decimals);
-  char text[400];
-  const auto written =
-      std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, decimals);
-  const std::string digits(text, written.ptr);
-  return (std::signbit(value) ? "-" : "") + digits;
+  char text[400];  // the largest double has 309 digits before the point
+  std::snprintf(text, sizeof text, "%.*f", decimals, magnitude);
+  return (std::signbit(value) ? "-" : "") + std::string(text);
 }
 
 std::string value_text(double value, Language language) {
