@@ -229,7 +229,12 @@ std::vector<std::string> problem_in_words(const ExactBeam& beam, Language langua
 
 std::vector<std::string> extremes_in_words(const ExactBeam& beam, Language language) {
   Lines lines;
-  if (has_loads(beam)) write_extremes(beam, Writer{worked_phrases(language), language}, lines);
+  const Writer w{worked_phrases(language), language};
+  if (has_loads(beam)) {
+    write_extremes(beam, w, lines);
+  } else {
+    lines.push_back(std::string(w.phrases.no_loads_answer));
+  }
   return lines;
 }
 

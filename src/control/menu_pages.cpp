@@ -45,17 +45,19 @@ constexpr const char* drawing_line =
 
 // The solution's symbols the text screen's code page 866 lacks, and what
 // stands for them there.
+// A sum opens a sentence capitalised, and is lower case inside one.
 struct StandIn {
-  std::string_view symbol, stand_in;
+  std::string_view symbol, opening, inside;
 };
-constexpr StandIn stand_ins[] = {{"ΣX", "Сумма X"}, {"ΣY", "Сумма Y"}, {"ΣM", "Сумма M"},
-                                 {"≈", "~"}, {"—", "─"}};
+constexpr StandIn stand_ins[] = {{"Σ", "Сумма ", "сумма "}, {"≈", "~", "~"}, {"—", "─", "─"}};
 
 std::string on_text_screen(std::string line) {
   for (const StandIn& s : stand_ins)
-    for (size_t at = line.find(s.symbol); at != std::string::npos;
-         at = line.find(s.symbol, at + s.stand_in.size()))
-      line.replace(at, s.symbol.size(), s.stand_in);
+    for (size_t at = line.find(s.symbol); at != std::string::npos; at = line.find(s.symbol, at)) {
+      const std::string_view stand_in = at == 0 ? s.opening : s.inside;
+      line.replace(at, s.symbol.size(), stand_in);
+      at += stand_in.size();
+    }
   return line;
 }
 
