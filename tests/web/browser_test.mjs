@@ -395,6 +395,10 @@ async function largeAndUnreadableSettingsTest(browser, base) {
   const page = await openPage(browser, base);
   check(await settled(page, 0), "long settings: the first run waits for a key");
   await pickFile(page, longFile);
+  // The new run lays out its files once its code is compiled, after the
+  // page has already named it: wait for that before looking.
+  await page.waitForFunction(() => window.vergo.runtimeReady || window.vergo.exited,
+    { timeout: stopTimeoutMs });
   const handed = await page.evaluate(() => window.vergo.FS.stat("/home/web_user/vergo_8.set").size);
   check(handed === mib, `long settings: the page hands over the first MiB only (${handed} bytes)`);
   const line = await waitForEnd(page);
