@@ -18,16 +18,22 @@
 
 namespace analysis {
 
-// Why a section is listed; a section may have several reasons.
-enum class SectionReason { end, support, force, couple, load_start, load_end, shear_zero };
+// Why a section is listed; a section may have several reasons. moment_zero:
+// M passes through 0 inside the span.
+enum class SectionReason {
+  end, support, force, couple, load_start, load_end, shear_zero, moment_zero
+};
 
-// "end", "support", "force", "couple", "load_start", "load_end", "shear_zero":
-// the names every output uses.
+// "end", "support", "force", "couple", "load_start", "load_end", "shear_zero",
+// "moment_zero": the names every output uses.
 std::string_view section_reason_name(SectionReason reason);
 
 // Where a value is taken at its section: just left, just right, or on both
 // sides where it does not jump.
 enum class Side { left, right, both };
+
+// "left", "right", "both".
+std::string_view side_name(Side side);
 
 struct Reaction {
   double x_m = 0.0;         // 0 for support A or the clamp, L for support B
@@ -70,6 +76,7 @@ struct Segment {
   // The section, inside or at an end, where this segment's Q is 0 and M is
   // stationary; only under the distributed load.
   std::optional<int> shear_zero_section;
+  bool pure_bending = false;  // Q = 0 all along: M is constant
 };
 
 struct Extreme {
@@ -78,9 +85,29 @@ struct Extreme {
   Side side = Side::both;
 };
 
+// Where Q = 0 under the load: the vertex of M's parabola. A couple standing
+// there gives each side its own vertex value: one entry per side.
 struct StationaryPoint {
   double x_m = 0.0;
   double moment_knm = 0.0;
+  Side side = Side::both;
+};
+
+// The problem's lengths and places as the user typed them: the shortest
+// decimal text of each stored 32-bit real, read back as a double (2.3, not
+// 2.2999999523), so that the analysis is the hand calculation's.
+struct TypedProblem {
+  int16_t beam_type = cantilever;
+  double length_m = 0.0;
+  double force_kn = 0.0, force_x_m = 0.0;
+  double load_kn_per_m = 0.0, load_start_m = 0.0, load_end_m = 0.0;
+  double moment_knm = 0.0, moment_x_m = 0.0;
+};
+
+// How close to 0 a value must be to count as 0, from the problem's own
+// scale (a billionth of the largest |Q|, |M| or length it could give).
+struct Tolerances {
+  double shear_kn = 0.0, moment_knm = 0.0, place_m = 0.0;
 };
 
 // The numbers the equilibrium equations are written with.
@@ -98,16 +125,27 @@ struct Equilibrium {
 
 struct ExactBeam {
   BeamProblem problem;  // as analysed, beam_type 1 or 2
+  TypedProblem typed;   // its numbers as typed: what the analysis works with
   bool solved = false;  // false when the length is not a positive number: nothing else is set
+  Tolerances zero;
   std::vector<Reaction> reactions;  // A then B; the clamp alone for a cantilever
   Equilibrium equilibrium;
   std::vector<Action> actions;              // reactions and the loads that carry something, by x
   std::vector<Section> sections;            // by x, each x once
   std::vector<Segment> segments;            // by x, covering 0 ... L
-  Extreme max_shear;                        // largest |Q|, kN
+  Extreme max_shear;                        // largest |Q|, kN: the first place by x
   Extreme max_moment;                       // largest |M|, kN*m
+  std::vector<Extreme> max_shear_places;    // every place where |Q| is that large, by x
+  std::vector<Extreme> max_moment_places;
   std::vector<StationaryPoint> stationary;  // where Q = 0 under the load, by x
+  // Sections inside the span where Q changes sign in a jump (under a force
+  // or a support): M has an extremum there, a kink.
+  std::vector<int> shear_sign_changes;
 };
+
+// Whether a value is 0 at the beam's tolerance.
+bool is_zero_shear(const ExactBeam& beam, double shear_kn);
+bool is_zero_moment(const ExactBeam& beam, double moment_knm);
 
 // The exact analysis of an accepted problem (length above 0, every loaded
 // point on the beam). A beam type other than 2 is analysed as a cantilever.

@@ -2,7 +2,7 @@
 #include "analysis/exact_text.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string_view>
 
 namespace analysis {
 namespace {
@@ -21,6 +21,40 @@ size_t offset_of_column(std::string_view text, int columns) {
   return at;
 }
 
+// A word that must stay with the number before it.
+bool is_unit(std::string_view word) {
+  while (!word.empty() && std::string_view(",.;:)").find(word.back()) != std::string_view::npos)
+    word.remove_suffix(1);
+  for (std::string_view unit : {"m", "kN", "kN·m", "kN/m", "м", "кН", "кН·м", "кН/м"})
+    if (word == unit) return true;
+  return false;
+}
+
+bool is_relation(std::string_view word) { return word == "=" || word == "≈"; }
+
+// Whether a line may break at the space at `at`: never between a number and
+// its unit, nor on either side of "=" or "≈" ("= 7.5 m" stays whole).
+bool breakable(std::string_view text, size_t at) {
+  const size_t next_end = text.find(' ', at + 1);
+  const std::string_view next = text.substr(at + 1, next_end == std::string_view::npos
+                                                        ? std::string_view::npos
+                                                        : next_end - at - 1);
+  const size_t before_start = text.rfind(' ', at == 0 ? 0 : at - 1);
+  const std::string_view before =
+      before_start == std::string_view::npos || before_start >= at
+          ? text.substr(0, at)
+          : text.substr(before_start + 1, at - before_start - 1);
+  return !is_unit(next) && !is_relation(next) && !is_relation(before);
+}
+
+// The last space at or before `limit` where the line may break.
+size_t break_before(std::string_view text, size_t limit) {
+  for (size_t at = text.rfind(' ', limit); at != std::string_view::npos && at > 0;
+       at = text.rfind(' ', at - 1))
+    if (breakable(text, at)) return at;
+  return std::string_view::npos;
+}
+
 size_t leading_spaces(std::string_view text) {
   size_t n = 0;
   while (n < text.size() && text[n] == ' ') ++n;
@@ -28,17 +62,6 @@ size_t leading_spaces(std::string_view text) {
 }
 
 }  // namespace
-
-std::string value_text(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string text = buffer;
-  if (text.find('.') != std::string::npos) {
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-  }
-  return text == "-0" ? "0" : text;
-}
 
 std::string fill(std::string_view pattern, const std::vector<std::string>& values) {
   std::string out;
@@ -71,7 +94,7 @@ std::vector<std::string> wrap_line(std::string_view utf8, int width) {
   std::string rest(utf8);
   while (text_columns(rest) > width) {
     const size_t limit = offset_of_column(rest, width + 1);  // a space may stand just past
-    size_t cut = rest.rfind(' ', limit - 1);
+    size_t cut = break_before(rest, limit - 1);
     const size_t own_indent = leading_spaces(rest);
     if (cut == std::string::npos || cut <= own_indent) cut = offset_of_column(rest, width);
     size_t end = cut;

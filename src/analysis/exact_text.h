@@ -1,19 +1,14 @@
-// Text of the exact analysis for people: the two languages, the number
-// format every written output shares, and lines kept to a text screen's
-// width.
+// Text of the exact analysis for people: patterns filled with numbers
+// (printed_number.h) and lines kept to a text screen's width.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "analysis/printed_number.h"
+
 namespace analysis {
-
-enum class Language { russian, english };
-
-// Three decimals with trailing zeros (and a bare point) dropped, never "-0":
-// 36.667, 30, -140, 2.5. Called for every number a written output shows.
-std::string value_text(double value);
 
 // The pattern with each "{}" replaced by the next of values, in order.
 std::string fill(std::string_view pattern, const std::vector<std::string>& values);

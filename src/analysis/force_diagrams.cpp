@@ -2,7 +2,9 @@
 // in extended precision (a 64-bit significand) in the order of the textbook
 // formulas and rounded to float where it is stored, so the numbers match the
 // screen's to the last bit on every machine. Each step is written once for
-// any real type of that precision (xreal.h).
+// any real type of that precision (xreal.h). It keeps its own load
+// formulas rather than those of load_effects.h: their float arithmetic, in
+// this order, is what the diagrams view and the grid JSON are pinned to.
 #include "analysis/force_diagrams.h"
 
 #include <limits>

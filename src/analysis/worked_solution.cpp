@@ -1,17 +1,18 @@
-// The worked solution: the problem in words, the reactions from the
-// equilibrium equations and their check, then the segments
-// (worked_segments.cpp) and the extremes; every line is wrapped last.
+// The worked solution: the problem in words, the free body, the reactions
+// from the equilibrium equations with their check and the answer, then the
+// segments (worked_segments.cpp), the extremes (worked_extremes.cpp) and the
+// checks of the diagrams (worked_checks.cpp); every line is wrapped last.
 #include "analysis/worked_solution.h"
 
+#include <cmath>
+
+#include "analysis/load_effects.h"
 #include "analysis/sign_conventions.h"
-#include "analysis/worked_phrases.h"
-#include "analysis/worked_segments.h"
 #include "analysis/worked_terms.h"
+#include "analysis/worked_writer.h"
 
 namespace analysis {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 const Action* find_action(const ExactBeam& beam, ActionKind kind) {
   for (const Action& a : beam.actions)
@@ -19,70 +20,72 @@ const Action* find_action(const ExactBeam& beam, ActionKind kind) {
   return nullptr;
 }
 
-std::string v(double value) { return value_text(value); }
-
-// The loads and their moment arms, as the equations name them.
-struct Loads {
-  const Action* force;
-  const Action* load;
-  const Action* couple;
-  double resultant, centre;
-};
-
-Loads loads_of(const ExactBeam& beam) {
-  return {find_action(beam, ActionKind::force), find_action(beam, ActionKind::distributed_load),
-          find_action(beam, ActionKind::couple), beam.equilibrium.load_resultant_kn,
-          beam.equilibrium.load_centre_m};
+// The loads in the order the equations name them: P, q, M0.
+std::vector<const Action*> equation_loads(const ExactBeam& beam) {
+  std::vector<const Action*> loads;
+  for (ActionKind kind : {ActionKind::force, ActionKind::distributed_load, ActionKind::couple})
+    if (const Action* a = find_action(beam, kind)) loads.push_back(a);
+  return loads;
 }
 
-void write_problem(const ExactBeam& beam, const WorkedPhrases& ph, Lines& out) {
-  const BeamProblem& p = beam.problem;
-  const Loads l = loads_of(beam);
-  const std::string length = v(p.length_m);
-  out.push_back(
-      fill(p.beam_type == simply_supported ? ph.simply_supported_beam : ph.cantilever_beam,
-           {length, length}));
+void write_problem(const ExactBeam& beam, const Writer& w, Lines& out) {
+  const WorkedPhrases& ph = w.phrases;
+  const TypedProblem& p = beam.typed;
+  const std::string length = w.place(p.length_m);
+  out.push_back(fill(p.beam_type == simply_supported ? ph.simply_supported_beam : ph.cantilever_beam,
+                     {length, length}));
   out.push_back(std::string(ph.loads));
-  if (l.force) out.push_back(fill(ph.force, {v(l.force->value), v(l.force->x_m)}));
-  if (l.load)
-    out.push_back(fill(ph.distributed_load, {v(l.load->value), v(l.load->x_m), v(l.load->end_m)}));
-  if (!l.load && p.load_kn_per_m != 0)
-    out.push_back(
-        fill(ph.empty_distributed_load, {v(p.load_kn_per_m), v(p.load_start_m), v(p.load_end_m)}));
-  if (l.couple) out.push_back(fill(ph.couple, {v(l.couple->value), v(l.couple->x_m)}));
-  if (!l.force && !l.load && !l.couple && p.load_kn_per_m == 0)
-    out.push_back(std::string(ph.no_loads));
+  const Action* force = find_action(beam, ActionKind::force);
+  const Action* load = find_action(beam, ActionKind::distributed_load);
+  const Action* couple = find_action(beam, ActionKind::couple);
+  if (force) out.push_back(fill(ph.force, {w.value(force->value), w.place(force->x_m)}));
+  if (load)
+    out.push_back(fill(ph.distributed_load,
+                       {w.value(load->value), w.place(load->x_m), w.place(load->end_m)}));
+  if (!load && p.load_kn_per_m != 0)
+    out.push_back(fill(ph.empty_distributed_load, {w.value(p.load_kn_per_m),
+                                                   w.place(p.load_start_m), w.place(p.load_end_m)}));
+  if (couple) out.push_back(fill(ph.couple, {w.value(couple->value), w.place(couple->x_m)}));
+  if (!force && !load && !couple && p.load_kn_per_m == 0) out.push_back(std::string(ph.no_loads));
 }
 
-void write_signs(Language language, const WorkedPhrases& ph, Lines& out) {
-  const SignConventions s = sign_conventions(language);
-  out.push_back(std::string(ph.signs));
+void write_signs(const Writer& w, Lines& out) {
+  const SignConventions s = sign_conventions(w.language);
+  out.push_back(std::string(w.phrases.signs));
   for (const std::string* line : {&s.load, &s.couple, &s.shear, &s.moment}) out.push_back(*line);
 }
 
-// The loads' terms of a sum of moments about A (clockwise positive, as
-// loads_moment_about_a) and about B (counter-clockwise positive).
-std::vector<Term> moments_about_a(const Loads& l) {
+// The terms of a sum over the loads' resultants (the last piece of each
+// effect), negated: -Q, or -M read at the far support, whose term
+// c·(L - p) is written {-c, arm(p)}. Read at A instead, c·(0 - p) is
+// -c·p: the arms' terms keep that sign, the couples' (c) do not.
+template <typename Arm>
+std::vector<Term> resultant_terms(const ExactBeam& beam, bool moments, bool at_a, Arm arm) {
   std::vector<Term> t;
-  if (l.force) t.push_back({l.force->value, v(l.force->x_m)});
-  if (l.load) t.push_back({l.resultant, v(l.centre)});
-  if (l.couple) t.push_back({-l.couple->value, ""});
+  for (const Action* a : equation_loads(beam)) {
+    const ActionEffect effect = effect_of(*a);
+    for (const PowerTerm& term : moments ? effect.pieces.back().moment : effect.pieces.back().shear)
+      t.push_back(term.power == 0 ? Term{at_a ? term.coefficient : -term.coefficient, ""}
+                                  : Term{-term.coefficient, arm(term.point_m)});
+  }
   return t;
 }
 
-std::vector<Term> moments_about_b(const Loads& l, const std::string& length) {
-  std::vector<Term> t;
-  if (l.force) t.push_back({l.force->value, "(" + length + " - " + v(l.force->x_m) + ")"});
-  if (l.load) t.push_back({l.resultant, "(" + length + " - " + v(l.centre) + ")"});
-  if (l.couple) t.push_back({l.couple->value, ""});
-  return t;
+// Clockwise about A (as loads_moment_about_a), counter-clockwise about B,
+// the loads' downward forces.
+std::vector<Term> moments_about_a(const ExactBeam& beam, const Writer& w) {
+  return resultant_terms(beam, true, true, [&](double point) { return w.place(point); });
 }
 
-std::vector<Term> downward_forces(const Loads& l) {
-  std::vector<Term> t;
-  if (l.force) t.push_back({l.force->value, ""});
-  if (l.load) t.push_back({l.resultant, ""});
-  return t;
+std::vector<Term> moments_about_b(const ExactBeam& beam, const Writer& w) {
+  const std::string length = w.place(beam.typed.length_m);
+  return resultant_terms(beam, true, false, [&](double point) {
+    return "(" + length + " - " + w.place(point) + ")";
+  });
+}
+
+std::vector<Term> downward_forces(const ExactBeam& beam) {
+  return resultant_terms(beam, false, false, [](double) { return std::string(); });
 }
 
 std::vector<Term> negated(std::vector<Term> terms) {
@@ -95,127 +98,153 @@ std::vector<Term> operator+(std::vector<Term> a, const std::vector<Term>& b) {
   return a;
 }
 
-std::string result(double value, std::string_view unit, std::string_view positive,
-                   std::string_view negative) {
-  const std::string text = v(value);
-  if (text == "0") return text + " " + std::string(unit);
-  return text + " " + std::string(unit) + " (" + std::string(value > 0 ? positive : negative) + ")";
+std::string joined(const std::vector<Term>& terms, const Writer& w) {
+  return join_terms(terms, false, w.language);
 }
 
-void write_resultant(const Loads& l, const WorkedPhrases& ph, Lines& out) {
-  if (!l.load) return;
-  out.push_back(
-      fill(ph.resultant, {v(l.load->value), v(l.load->end_m), v(l.load->x_m), v(l.resultant)}));
-  out.push_back(fill(ph.resultant_place, {v(l.load->x_m), v(l.load->end_m), v(l.centre)}));
+// "R_B = 5 kN, downward": the magnitude and the real direction; a zero has none.
+std::string summary(const Writer& w, const std::string& name, double value, std::string_view unit,
+                    std::string_view positive, std::string_view negative) {
+  const std::string magnitude = w.value(std::fabs(value));
+  std::string text = name + " = " + magnitude + " " + std::string(unit);
+  if (magnitude != "0") text += ", " + std::string(value < 0 ? negative : positive);
+  return text;
 }
 
-void write_support_reactions(const ExactBeam& beam, const WorkedPhrases& ph, Lines& out) {
-  const Loads l = loads_of(beam);
+void write_resultant(const ExactBeam& beam, const Writer& w, Lines& out) {
+  const Action* load = find_action(beam, ActionKind::distributed_load);
+  if (!load) return;
   const Equilibrium& e = beam.equilibrium;
-  const std::string length = v(beam.problem.length_m);
+  out.push_back(fill(w.phrases.resultant, {w.value(load->value), w.place(load->end_m),
+                                           w.place(load->x_m), w.value(e.load_resultant_kn)}));
+  out.push_back(fill(w.phrases.resultant_place,
+                     {w.place(load->x_m), w.place(load->end_m), w.place(e.load_centre_m)}));
+}
+
+// "X = (sum) / L = total / L = result": the sum's own line only when it is
+// more than one number.
+std::string divided(const std::string& name, const std::vector<Term>& sum, double total,
+                    const std::string& length, const std::string& result, const Writer& w) {
+  std::vector<std::string> chain = {name};
+  if (!(sum.size() == 1 && sum[0].factor.empty())) chain.push_back("(" + joined(sum, w) + ") / " + length);
+  chain.push_back(w.value(total) + " / " + length);
+  chain.push_back(result);
+  return "  " + equation_chain(chain);
+}
+
+// The check about B reads 0 exactly only when every number in it printed
+// exactly; otherwise "≈ 0".
+std::string check_line(const std::vector<Term>& terms, const Writer& w) {
+  bool exact = true;
+  for (const Term& t : terms) exact = exact && printed_exactly(t.coefficient);
+  return "  " + joined(terms, w) + (exact ? " = 0" : " ≈ 0");
+}
+
+void write_support_reactions(const ExactBeam& beam, const Writer& w, Lines& out) {
+  const WorkedPhrases& ph = w.phrases;
+  const Equilibrium& e = beam.equilibrium;
+  const std::string length = w.place(beam.typed.length_m);
   const double left = beam.reactions[0].force_kn, right = beam.reactions[1].force_kn;
-  out.push_back(std::string(ph.supports_heading));
-  write_resultant(l, ph, out);
+  const std::string kn = " " + std::string(ph.kn);
+  for (std::string_view line : {ph.supports_heading, ph.free_body_supports, ph.horizontal})
+    out.push_back(std::string(line));
+  write_resultant(beam, w, out);
   out.push_back(std::string(ph.moments_about_a));
-  const std::vector<Term> about_a = moments_about_a(l);
-  out.push_back("  " +
-                join_terms(std::vector<Term>{{1, "R_B·" + length}} + negated(about_a), false) +
-                " = 0");
-  out.push_back("  " + equation_chain({"R_B", "(" + join_terms(about_a, false) + ") / " + length,
-                                       v(e.loads_moment_about_a_knm) + " / " + length,
-                                       result(right, ph.kn, ph.upward, ph.downward)}));
+  const std::vector<Term> about_a = moments_about_a(beam, w);
+  out.push_back("  " + joined(std::vector<Term>{{1, "R_B·" + length}} + negated(about_a), w) + " = 0");
+  out.push_back(divided("R_B", about_a, e.loads_moment_about_a_knm, length, w.value(right) + kn, w));
   out.push_back(std::string(ph.forces_sum));
-  out.push_back(
-      "  " +
-      join_terms(std::vector<Term>{{1, "R_A"}, {1, "R_B"}} + negated(downward_forces(l)), false) +
-      " = 0");
-  out.push_back("  " +
-                equation_chain(
-                    {"R_A", join_terms(downward_forces(l) + std::vector<Term>{{-right, ""}}, false),
-                     result(left, ph.kn, ph.upward, ph.downward)}));
+  const std::vector<Term> down = downward_forces(beam);
+  out.push_back("  " + joined(std::vector<Term>{{1, "R_A"}, {1, "R_B"}} + negated(down), w) + " = 0");
+  out.push_back("  " + equation_chain({"R_A", joined(down + std::vector<Term>{{-right, ""}}, w),
+                                       w.value(left) + kn}));
   out.push_back(std::string(ph.check_about_b));
-  out.push_back("  " +
-                join_terms(std::vector<Term>{{-left, length}} + moments_about_b(l, length), false) +
-                " = " + v(e.residual_knm));
+  out.push_back(check_line(std::vector<Term>{{-left, length}} + moments_about_b(beam, w), w));
+  out.push_back(fill(ph.answer, {summary(w, "R_A", left, ph.kn, ph.upward, ph.downward) +
+                                 std::string(ph.and_then) +
+                                 summary(w, "R_B", right, ph.kn, ph.upward, ph.downward)}));
 }
 
-void write_clamp_reactions(const ExactBeam& beam, const WorkedPhrases& ph, Lines& out) {
-  const Loads l = loads_of(beam);
-  const Equilibrium& e = beam.equilibrium;
-  const std::string length = v(beam.problem.length_m);
+void write_clamp_reactions(const ExactBeam& beam, const Writer& w, Lines& out) {
+  const WorkedPhrases& ph = w.phrases;
+  const std::string length = w.place(beam.typed.length_m);
   const Reaction& clamp = beam.reactions[0];
-  out.push_back(std::string(ph.clamp_heading));
-  write_resultant(l, ph, out);
+  for (std::string_view line : {ph.clamp_heading, ph.free_body_clamp, ph.horizontal})
+    out.push_back(std::string(line));
+  write_resultant(beam, w, out);
   out.push_back(std::string(ph.forces_sum));
-  out.push_back("  " +
-                join_terms(std::vector<Term>{{1, "R_A"}} + negated(downward_forces(l)), false) +
-                " = 0");
-  out.push_back("  " + equation_chain({"R_A", join_terms(downward_forces(l), false),
-                                       result(clamp.force_kn, ph.kn, ph.upward, ph.downward)}));
+  const std::vector<Term> down = downward_forces(beam);
+  out.push_back("  " + joined(std::vector<Term>{{1, "R_A"}} + negated(down), w) + " = 0");
+  out.push_back("  " + equation_chain({"R_A", joined(down, w),
+                                       w.value(clamp.force_kn) + " " + std::string(ph.kn)}));
   out.push_back(std::string(ph.moments_about_a));
-  const std::vector<Term> about_a = moments_about_a(l);
-  out.push_back("  " + join_terms(std::vector<Term>{{1, "M_A"}} + negated(about_a), false) +
-                " = 0");
-  out.push_back("  " + equation_chain(
-                           {"M_A", join_terms(about_a, false),
-                            result(clamp.moment_knm, ph.knm, ph.counter_clockwise, ph.clockwise)}));
+  const std::vector<Term> about_a = moments_about_a(beam, w);
+  out.push_back("  " + joined(std::vector<Term>{{1, "M_A"}} + negated(about_a), w) + " = 0");
+  out.push_back("  " + equation_chain({"M_A", joined(about_a, w),
+                                       w.value(clamp.moment_knm) + " " + std::string(ph.knm)}));
   out.push_back(std::string(ph.check_about_b));
-  out.push_back("  " +
-                join_terms(std::vector<Term>{{clamp.moment_knm, ""}, {-clamp.force_kn, length}} +
-                               moments_about_b(l, length),
-                           false) +
-                " = " + v(e.residual_knm));
+  out.push_back(check_line(std::vector<Term>{{clamp.moment_knm, ""}, {-clamp.force_kn, length}} +
+                               moments_about_b(beam, w),
+                           w));
+  out.push_back(fill(ph.answer,
+                     {summary(w, "R_A", clamp.force_kn, ph.kn, ph.upward, ph.downward) +
+                      std::string(ph.and_then) +
+                      summary(w, "M_A", clamp.moment_knm, ph.knm, ph.counter_clockwise,
+                              ph.clockwise)}));
 }
 
-std::string place(const WorkedPhrases& ph, const Extreme& e) {
-  const std::string_view pattern = e.side == Side::left    ? ph.just_left_of
-                                   : e.side == Side::right ? ph.just_right_of
-                                                           : ph.at;
-  return fill(pattern, {v(e.x_m)});
+bool has_loads(const ExactBeam& beam) {
+  return !equation_loads(beam).empty();
 }
 
-void write_extremes(const ExactBeam& beam, const WorkedPhrases& ph, Lines& out) {
-  out.push_back(fill(ph.largest_shear, {v(beam.max_shear.value), place(ph, beam.max_shear)}));
-  out.push_back(fill(ph.largest_moment, {v(beam.max_moment.value), place(ph, beam.max_moment)}));
-  for (const StationaryPoint& s : beam.stationary)
-    out.push_back(fill(ph.stationary, {v(s.x_m), v(s.moment_knm)}));
-  if (beam.stationary.empty() && find_action(beam, ActionKind::distributed_load))
-    out.push_back(std::string(ph.no_stationary));
+void write_solution(const ExactBeam& beam, const Writer& w, Lines& raw) {
+  write_problem(beam, w, raw);
+  write_signs(w, raw);
+  raw.push_back("");
+  if (!has_loads(beam)) {
+    raw.push_back(std::string(w.phrases.no_loads_answer));
+    return;
+  }
+  if (beam.typed.beam_type == simply_supported) {
+    write_support_reactions(beam, w, raw);
+  } else {
+    write_clamp_reactions(beam, w, raw);
+  }
+  raw.push_back("");
+  write_segments(beam, w, raw);
+  raw.push_back("");
+  raw.push_back(std::string(w.phrases.extremes_heading));
+  write_extremes(beam, w, raw);
+  raw.push_back("");
+  write_checks(beam, w, raw);
 }
 
 }  // namespace
 
 std::vector<std::string> problem_in_words(const ExactBeam& beam, Language language) {
   Lines lines;
-  write_problem(beam, worked_phrases(language), lines);
+  write_problem(beam, Writer{worked_phrases(language), language}, lines);
   return lines;
 }
 
 std::vector<std::string> extremes_in_words(const ExactBeam& beam, Language language) {
   Lines lines;
-  write_extremes(beam, worked_phrases(language), lines);
+  const Writer w{worked_phrases(language), language};
+  if (has_loads(beam)) {
+    write_extremes(beam, w, lines);
+  } else {
+    lines.push_back(std::string(w.phrases.no_loads_answer));
+  }
   return lines;
 }
 
 std::vector<std::string> worked_solution(const ExactBeam& beam, Language language) {
-  const WorkedPhrases& ph = worked_phrases(language);
-  Lines raw = {std::string(ph.title)};
+  const Writer w{worked_phrases(language), language};
+  Lines raw = {std::string(w.phrases.title)};
   if (!beam.solved) {
-    raw.push_back(std::string(ph.not_solved));
+    raw.push_back(std::string(w.phrases.not_solved));
   } else {
-    write_problem(beam, ph, raw);
-    write_signs(language, ph, raw);
-    raw.push_back("");
-    if (beam.problem.beam_type == simply_supported) {
-      write_support_reactions(beam, ph, raw);
-    } else {
-      write_clamp_reactions(beam, ph, raw);
-    }
-    raw.push_back("");
-    write_segments(beam, ph, raw);
-    raw.push_back("");
-    raw.push_back(std::string(ph.extremes_heading));
-    write_extremes(beam, ph, raw);
+    write_solution(beam, w, raw);
   }
   Lines lines;
   for (const std::string& line : raw)

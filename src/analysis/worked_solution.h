@@ -1,6 +1,7 @@
 // The worked solution of a beam problem as a teacher writes it on the
-// board: the problem, the signs, the equilibrium equations with the
-// problem's numbers, Q(x) and M(x) segment by segment, and the extremes.
+// board: the problem, the signs, the free body and the equilibrium
+// equations with the problem's numbers, Q(x) and M(x) segment by segment,
+// the extremes and the checks of the diagrams.
 // Written from the exact analysis alone; nothing is computed again.
 #pragma once
 
@@ -22,7 +23,8 @@ std::vector<std::string> worked_solution(const ExactBeam& beam, Language languag
 
 // Parts of it for other written outputs (the analyser's table report), not
 // wrapped: the beam and its loads in words; the largest |Q| and |M| with
-// their places and the stationary points of M. Only for a solved beam.
+// their places and the extrema of M (or the sentence of a beam without
+// loads). Only for a solved beam.
 std::vector<std::string> problem_in_words(const ExactBeam& beam, Language language);
 std::vector<std::string> extremes_in_words(const ExactBeam& beam, Language language);
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "analysis/exact_text.h"
 
 namespace analysis {
 namespace {
@@ -17,10 +16,10 @@ bool names_a_symbol(const std::string& factor) {
 
 }  // namespace
 
-std::string join_terms(const std::vector<Term>& terms, bool skip_zero) {
+std::string join_terms(const std::vector<Term>& terms, bool skip_zero, Language language) {
   std::string out;
   for (const Term& t : terms) {
-    const std::string magnitude = value_text(std::fabs(t.coefficient));
+    const std::string magnitude = value_text(std::fabs(t.coefficient), language);
     if (skip_zero && magnitude == "0") continue;
     // "40 - 0" where a term rounds to 0 keeps its operator; a leading 0 has no sign.
     const bool negative = std::signbit(t.coefficient) && (magnitude != "0" || !out.empty());
@@ -38,9 +37,17 @@ std::string join_terms(const std::vector<Term>& terms, bool skip_zero) {
   return out.empty() ? "0" : out;
 }
 
-std::string distance_from(double point_m) {
-  const std::string point = value_text(point_m);
+std::string distance_from(double point_m, Language language) {
+  const std::string point = place_text(point_m, language);
   return point == "0" ? "x" : "(x - " + point + ")";
+}
+
+Term cut_term(const PowerTerm& term, Language language) {
+  if (term.power == 0) return {term.coefficient, ""};
+  std::string factor = distance_from(term.point_m, language);
+  if (term.power > 1) factor += "^" + std::to_string(term.power);
+  if (term.divisor > 1) factor += "/" + std::to_string(term.divisor);
+  return {term.coefficient, factor};
 }
 
 std::string equation_chain(const std::vector<std::string>& expressions) {
@@ -55,11 +62,12 @@ std::string equation_chain(const std::vector<std::string>& expressions) {
   return out;
 }
 
-std::string polynomial_text(const double* coefficients, int count) {
-  static const char* const powers[] = {"", "x", "x^2"};
+std::string polynomial_text(const double* coefficients, int count, Language language,
+                            const std::string& variable) {
+  const std::string powers[] = {"", variable, variable + "^2"};
   std::vector<Term> terms;
   for (int i = 0; i < count && i < 3; ++i) terms.push_back({coefficients[i], powers[i]});
-  return join_terms(terms, true);
+  return join_terms(terms, true, language);
 }
 
 }  // namespace analysis

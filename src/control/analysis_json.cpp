@@ -119,8 +119,11 @@ Json section_list(const analysis::ExactBeam& e) {
 
 Json extremes_object(const analysis::ExactBeam& e) {
   Json stationary = Json::array();
+  // A couple at the point gives each side its own entry.
   for (const analysis::StationaryPoint& s : e.stationary)
-    stationary.push_back({{"x_m", exact(s.x_m)}, {"value_knm", exact(s.moment_knm)}});
+    stationary.push_back({{"x_m", exact(s.x_m)},
+                          {"value_knm", exact(s.moment_knm)},
+                          {"side", analysis::side_name(s.side)}});
   return {{"shear", {{"value_kn", exact(e.max_shear.value)}, {"x_m", exact(e.max_shear.x_m)}}},
           {"moment",
            {{"value_knm", exact(e.max_moment.value)}, {"x_m", exact(e.max_moment.x_m)}}},

@@ -1,22 +1,65 @@
 // The analyser's text report, written from the exact analysis (and from the
-// grid analysis for --labels and --points); nothing is computed here.
+// grid analysis for --labels and --points); nothing is computed here. Its
+// words come in the report's language, numbers with its decimal sign.
 #include "control/analyze_report.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "analysis/sign_conventions.h"
+#include "analysis/worked_phrases.h"
 #include "analysis/worked_solution.h"
 #include "control/analyze_grid_report.h"
 
 namespace control {
 namespace {
 
-using analysis::value_text;
+using analysis::Language;
+
+constexpr int column_gap = 2;
+constexpr int console_width = 80;
+
+struct ReportWords {
+  std::string_view signs, supports, clamp, at, check;
+  std::string_view sections;  // the mark of a side that does not exist
+  std::array<std::string_view, 6> headings;
+  std::array<std::string_view, 8> reasons;  // in SectionReason's order
+  std::string_view extremes;
+};
+
+constexpr ReportWords russian = {
+    .signs = "Правило знаков (единицы кН, м, кН·м):",
+    .supports = "Реакции опор:",
+    .clamp = "Реакции заделки при x = 0 м:",
+    .at = ", при x = {} м",
+    .check = "  проверка, сумма моментов относительно x = L: {} кН·м",
+    .sections = "Сечения (x в м, Q в кН, M в кН·м; —: этой стороны у конца балки нет):",
+    .headings = {"x", "Q слева", "Q справа", "M слева", "M справа", "почему"},
+    .reasons = {"конец", "опора", "сила P", "момент M0", "начало q", "конец q", "Q = 0",
+                "M = 0"},
+    .extremes = "Наибольшие значения и экстремумы:",
+};
+
+constexpr ReportWords english = {
+    .signs = "Signs (units kN, m, kN·m):",
+    .supports = "Reactions of the supports:",
+    .clamp = "Reactions of the clamp at x = 0 m:",
+    .at = ", at x = {} m",
+    .check = "  check, sum of the moments about x = L: {} kN·m",
+    .sections = "Sections (x in m, Q in kN, M in kN·m; —: no such side at an end of the beam):",
+    .headings = {"x", "Q left", "Q right", "M left", "M right", "why"},
+    .reasons = {"end", "support", "force P", "couple M0", "load q starts", "load q ends",
+                "Q = 0", "M = 0"},
+    .extremes = "Extremes:",
+};
 
 constexpr std::string_view no_side = "—";  // the side of a section that does not exist
-constexpr int column_gap = 2;
+
+const ReportWords& report_words(Language language) {
+  return language == Language::russian ? russian : english;
+}
 
 std::string lines_text(const std::vector<std::string>& lines, std::string_view indent = "") {
   std::string out;
@@ -24,65 +67,60 @@ std::string lines_text(const std::vector<std::string>& lines, std::string_view i
   return out;
 }
 
-std::string signs_text() {
-  const analysis::SignConventions s = analysis::sign_conventions(analysis::Language::english);
-  return lines_text({"Signs (units kN, m, kN·m):", "  " + s.load, "  " + s.couple,
+std::string signs_text(Language language) {
+  const analysis::SignConventions s = analysis::sign_conventions(language);
+  return lines_text({std::string(report_words(language).signs), "  " + s.load, "  " + s.couple,
                      "  " + s.shear, "  " + s.moment});
 }
 
-std::string direction(double value, std::string_view positive, std::string_view negative) {
-  if (value_text(value) == "0") return "";
-  return " (" + std::string(value > 0 ? positive : negative) + ")";
+// "R_B = 10 kN, downward": the magnitude with its real direction, as every
+// summary gives a reaction.
+std::string reaction_line(std::string_view name, double value, std::string_view unit,
+                          std::string_view positive, std::string_view negative,
+                          Language language) {
+  const std::string magnitude = analysis::value_text(std::fabs(value), language);
+  std::string line = "  " + std::string(name) + " = " + magnitude + " " + std::string(unit);
+  if (magnitude != "0") line += ", " + std::string(value < 0 ? negative : positive);
+  return line;
 }
 
-std::string force_line(std::string_view name, double force_kn) {
-  return "  " + std::string(name) + " = " + value_text(force_kn) + " kN" +
-         direction(force_kn, "upward", "downward");
-}
-
-std::string reactions_text(const analysis::ExactBeam& e) {
+std::string reactions_text(const analysis::ExactBeam& e, Language language) {
+  const ReportWords& w = report_words(language);
+  const analysis::WorkedPhrases& ph = analysis::worked_phrases(language);
   std::string out;
-  if (e.problem.beam_type == analysis::simply_supported) {
-    out = "Reactions of the supports:\n";
-    out += force_line("R_A", e.reactions[0].force_kn) + " at x = 0 m\n";
-    out += force_line("R_B", e.reactions[1].force_kn) + " at x = " +
-           value_text(e.reactions[1].x_m) + " m\n";
+  if (e.typed.beam_type == analysis::simply_supported) {
+    out = std::string(w.supports) + "\n";
+    for (size_t i = 0; i < 2; ++i)
+      out += reaction_line(i == 0 ? "R_A" : "R_B", e.reactions[i].force_kn, ph.kn, ph.upward,
+                           ph.downward, language) +
+             analysis::fill(w.at, {analysis::place_text(e.reactions[i].x_m, language)}) + "\n";
   } else {
     const analysis::Reaction& clamp = e.reactions[0];
-    out = "Reactions of the clamp at x = 0 m:\n";
-    out += force_line("R_A", clamp.force_kn) + "\n";
-    out += "  M_A = " + value_text(clamp.moment_knm) + " kN·m" +
-           direction(clamp.moment_knm, "counter-clockwise", "clockwise") + "\n";
+    out = std::string(w.clamp) + "\n";
+    out += reaction_line("R_A", clamp.force_kn, ph.kn, ph.upward, ph.downward, language) + "\n";
+    out += reaction_line("M_A", clamp.moment_knm, ph.knm, ph.counter_clockwise, ph.clockwise,
+                         language) +
+           "\n";
   }
-  return out + "  check, sum of the moments about x = L: " +
-         value_text(e.equilibrium.residual_knm) + " kN·m\n";
+  return out + analysis::fill(w.check, {analysis::value_text(e.equilibrium.residual_knm,
+                                                             language)}) +
+         "\n";
 }
 
-std::string_view reason_words(analysis::SectionReason reason) {
-  switch (reason) {
-    case analysis::SectionReason::end: return "end";
-    case analysis::SectionReason::support: return "support";
-    case analysis::SectionReason::force: return "force P";
-    case analysis::SectionReason::couple: return "couple M0";
-    case analysis::SectionReason::load_start: return "load q starts";
-    case analysis::SectionReason::load_end: return "load q ends";
-    case analysis::SectionReason::shear_zero: return "Q = 0";
-  }
-  return "";
-}
-
-std::string side_text(const std::optional<double>& value) {
-  return value ? value_text(*value) : std::string(no_side);
+std::string side_text(const std::optional<double>& value, Language language) {
+  return value ? analysis::value_text(*value, language) : std::string(no_side);
 }
 
 using Row = std::array<std::string, 6>;
 
-Row section_row(const analysis::Section& s) {
+Row section_row(const analysis::Section& s, Language language) {
+  const ReportWords& w = report_words(language);
   std::string why;
   for (analysis::SectionReason reason : s.reasons)
-    why += (why.empty() ? "" : ", ") + std::string(reason_words(reason));
-  return {value_text(s.x_m),        side_text(s.shear_left_kn),    side_text(s.shear_right_kn),
-          side_text(s.moment_left_knm), side_text(s.moment_right_knm), why};
+    why += (why.empty() ? "" : ", ") + std::string(w.reasons[static_cast<size_t>(reason)]);
+  return {analysis::place_text(s.x_m, language), side_text(s.shear_left_kn, language),
+          side_text(s.shear_right_kn, language), side_text(s.moment_left_knm, language),
+          side_text(s.moment_right_knm, language), why};
 }
 
 std::string padded(const std::string& text, int width) {
@@ -90,39 +128,67 @@ std::string padded(const std::string& text, int width) {
          text;
 }
 
+// The reasons after the numbers; where they would pass the console's width
+// they go on below, under the first of them.
+std::string reasons_after(const std::string& numbers, const std::string& reasons) {
+  const int column = analysis::text_columns(numbers);
+  std::string out = numbers, rest = reasons;
+  while (column + analysis::text_columns(rest) > console_width) {
+    const size_t cut = rest.rfind(", ", static_cast<size_t>(std::max(1, console_width - column)));
+    if (cut == std::string::npos || cut == 0) break;
+    out += rest.substr(0, cut + 1) + "\n" + std::string(static_cast<size_t>(column), ' ');
+    rest = rest.substr(cut + 2);
+  }
+  return out + rest + "\n";
+}
+
 // Numbers right-aligned under their headings, the reasons left-aligned last.
-std::string sections_text(const analysis::ExactBeam& e) {
-  std::vector<Row> rows = {{"x, m", "Q left, kN", "Q right, kN", "M left, kN·m",
-                            "M right, kN·m", "why"}};
-  for (const analysis::Section& s : e.sections) rows.push_back(section_row(s));
+std::string sections_text(const analysis::ExactBeam& e, Language language) {
+  const ReportWords& w = report_words(language);
+  std::vector<Row> rows = {{}};
+  for (size_t c = 0; c < rows[0].size(); ++c) rows[0][c] = std::string(w.headings[c]);
+  for (const analysis::Section& s : e.sections) rows.push_back(section_row(s, language));
   std::array<int, 5> widths = {};
   for (const Row& row : rows)
     for (size_t c = 0; c < widths.size(); ++c)
       widths[c] = std::max(widths[c], analysis::text_columns(row[c]));
-  std::string out = "Sections (" + std::string(no_side) +
-                    ": no such side at an end of the beam):\n";
+  std::string out;
+  for (const std::string& line : analysis::wrap_line(w.sections, console_width))
+    out += line + "\n";
   for (const Row& row : rows) {
     std::string line = " ";
     for (size_t c = 0; c < widths.size(); ++c)
       line += std::string(column_gap, ' ') + padded(row[c], widths[c]);
-    out += line + std::string(column_gap, ' ') + row[5] + "\n";
+    out += reasons_after(line + std::string(column_gap, ' '), row[5]);
   }
   return out;
+}
+
+// The extremes, wrapped to the console's width as the solution is.
+std::string extremes_text(const analysis::ExactBeam& e, Language language) {
+  std::vector<std::string> lines;
+  for (const std::string& line : analysis::extremes_in_words(e, language))
+    for (std::string& part : analysis::wrap_line(line, analysis::worked_solution_width))
+      lines.push_back(part);
+  return std::string(report_words(language).extremes) + "\n" + lines_text(lines);
 }
 
 }  // namespace
 
 std::string text_report(const AnalyzeResult& r, const ReportOptions& options) {
   const analysis::ExactBeam& e = r.exact;
-  std::string out = lines_text(analysis::problem_in_words(e, analysis::Language::english));
-  out += signs_text() + "\n";
-  out += reactions_text(e) + "\n";
-  out += sections_text(e) + "\n";
-  out += "Extremes:\n" +
-         lines_text(analysis::extremes_in_words(e, analysis::Language::english));
+  const Language language = options.language;
+  std::string out;
+  for (const std::string& line : analysis::problem_in_words(e, language))
+    for (const std::string& part : analysis::wrap_line(line, analysis::worked_solution_width))
+      out += part + "\n";
+  out += signs_text(language) + "\n";
+  out += reactions_text(e, language) + "\n";
+  out += sections_text(e, language) + "\n";
+  out += extremes_text(e, language);
   if (options.labels) out += "\n" + grid_labels_text(r);
   if (options.points) out += "\n" + grid_points_text(r);
-  if (options.steps) out += "\n" + lines_text(analysis::worked_solution(e, options.language));
+  if (options.steps) out += "\n" + lines_text(analysis::worked_solution(e, language));
   return out;
 }
 

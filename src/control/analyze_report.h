@@ -10,8 +10,9 @@
 
 namespace control {
 
-// Numbers to three decimals (analysis::value_text), UTF-8, in English but
-// for the worked solution, which comes in options.language.
+// Numbers to three decimals (analysis::value_text), UTF-8, words and
+// decimal sign in options.language; the grid listings (--labels, --points)
+// keep the stored reals' digits and English headers.
 std::string text_report(const AnalyzeResult& result, const ReportOptions& options);
 
 }  // namespace control

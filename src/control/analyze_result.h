@@ -25,7 +25,7 @@ struct ReportOptions {
   bool labels = false;  // text only: the diagrams' labels and the grid indices
                         // (the JSON always has its label lists)
   bool steps = false;   // the worked solution
-  analysis::Language language = analysis::Language::english;  // of the worked solution
+  analysis::Language language = analysis::Language::english;  // of the text report
 };
 
 // Both analyses of an accepted problem (analysis::check_problem gives none).

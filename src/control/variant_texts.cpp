@@ -15,34 +15,39 @@ struct CardWords {
   std::string_view one_type, both_types;  // the set's types in the heading
   std::string_view cantilever, simply_supported;  // L
   std::string_view reaction_force, reaction_moment;  // name, value
+  std::string_view largest_shear, largest_moment;    // value, place
 };
 
 constexpr CardWords russian = {
-    "Вариант {}",
-    "Построить эпюры Q и M",
-    "Задания: набор {}, {}",
-    "Ответы: набор {}, {}",
-    "стр. {} из {}",
-    "тип {}",
-    "типы 1 и 2",
-    "Консольная балка, L = {} м",
-    "Балка на двух опорах, L = {} м",
-    "{} = {} кН",
-    "{} = {} кН·м",
+    .title = "Вариант {}",
+    .question = "Построить эпюры Q и M",
+    .tasks = "Задания: набор {}, {}",
+    .answers = "Ответы: набор {}, {}",
+    .page = "стр. {} из {}",
+    .one_type = "тип {}",
+    .both_types = "типы 1 и 2",
+    .cantilever = "Консольная балка, L = {} м",
+    .simply_supported = "Балка на двух опорах, L = {} м",
+    .reaction_force = "{} = {} кН",
+    .reaction_moment = "{} = {} кН·м",
+    .largest_shear = "наибольшая |Q|: Q = {} кН {}",
+    .largest_moment = "наибольший |M|: M = {} кН·м {}",
 };
 
 constexpr CardWords english = {
-    "Variant {}",
-    "Draw the Q and M diagrams",
-    "Tasks: set {}, {}",
-    "Answers: set {}, {}",
-    "page {} of {}",
-    "type {}",
-    "types 1 and 2",
-    "Cantilever, L = {} m",
-    "Simply supported beam, L = {} m",
-    "{} = {} kN",
-    "{} = {} kN·m",
+    .title = "Variant {}",
+    .question = "Draw the Q and M diagrams",
+    .tasks = "Tasks: set {}, {}",
+    .answers = "Answers: set {}, {}",
+    .page = "page {} of {}",
+    .one_type = "type {}",
+    .both_types = "types 1 and 2",
+    .cantilever = "Cantilever, L = {} m",
+    .simply_supported = "Simply supported beam, L = {} m",
+    .reaction_force = "{} = {} kN",
+    .reaction_moment = "{} = {} kN·m",
+    .largest_shear = "largest |Q|: Q = {} kN {}",
+    .largest_moment = "largest |M|: M = {} kN·m {}",
 };
 
 const CardWords& words(analysis::Language language) {
@@ -136,10 +141,10 @@ std::vector<std::string> answer_lines(const analysis::ExactBeam& beam,
                                     phrases.counter_clockwise, phrases.clockwise));
     }
   }
-  lines.push_back(unindented(analysis::fill(
-      phrases.largest_shear, {value(beam.max_shear.value), place(beam.max_shear, phrases)})));
-  lines.push_back(unindented(analysis::fill(
-      phrases.largest_moment, {value(beam.max_moment.value), place(beam.max_moment, phrases)})));
+  lines.push_back(analysis::fill(card.largest_shear, {value(beam.max_shear.value),
+                                                      place(beam.max_shear, phrases)}));
+  lines.push_back(analysis::fill(card.largest_moment, {value(beam.max_moment.value),
+                                                       place(beam.max_moment, phrases)}));
   return lines;
 }
 

@@ -40,6 +40,7 @@ constexpr ScreenTexts english{
         "  Esc               the same as \"Change beam\"",
         "  F1                this help",
         "  F2                the solution step by step: reactions, Q(x), M(x), extremes",
+        "  F11               full screen or window",
         "",
         "Parameter editor:",
         "  digits, sign, point or comma - typing;  Ins - insert or overwrite",
@@ -48,7 +49,10 @@ constexpr ScreenTexts english{
         "",
         "Sign rules (units: kN, m, kN·m):",
     },
+    .help_drawing_line = "  M is drawn on the stretched fibres: a positive M is plotted downward.",
     .page_hint = " PgDn, ↓ - next   PgUp, ↑ - back   Esc, Enter - back to the menu",
+    .sum_opening = "Sum ",
+    .sum_inside = "sum ",
     .goodbye = "    Cannot work now.   Good  bye!",
 };
 

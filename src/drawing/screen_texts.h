@@ -14,7 +14,7 @@ namespace drawing {
 constexpr size_t title_line_count = 3;
 constexpr size_t menu_item_count = 4;
 constexpr size_t label_count = 8;
-constexpr size_t help_line_count = 16;
+constexpr size_t help_line_count = 17;
 
 struct ScreenTexts {
   analysis::Language language;  // of the worked solution and the sign rules
@@ -40,7 +40,11 @@ struct ScreenTexts {
   // them), the hint row of every page.
   std::string_view help_title;
   std::array<std::string_view, help_line_count> help_lines;
+  std::string_view help_drawing_line;  // after the sign rules: where M is drawn
   std::string_view page_hint;
+  // The worked solution's sum sign, which code page 866 lacks, written out
+  // where it opens a sentence and inside one.
+  std::string_view sum_opening, sum_inside;
   // The line on the standard output before the program stops for want of
   // its settings file.
   std::string_view goodbye;

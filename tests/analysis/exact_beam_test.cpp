@@ -71,6 +71,7 @@ const std::vector<Case> cases = {
      default_of_type(cl),
      {{0, 60, 140}},
      {{0, {R::end, R::support, R::load_start}, none, 60, none, -140},
+      {6 - std::sqrt(8.0), {R::moment_zero}, std::sqrt(800.0), std::sqrt(800.0), 0, 0},
       {4, {R::load_end}, 20, 20, 20, 20},
       {5, {R::force}, 20, 0, 40, 40},
       {6, {R::end, R::couple}, 0, none, 40, none}},
@@ -81,6 +82,7 @@ const std::vector<Case> cases = {
      default_of_type(3),
      {{0, 60, 140}},
      {{0, {R::end, R::support, R::load_start}, none, 60, none, -140},
+      {6 - std::sqrt(8.0), {R::moment_zero}, std::sqrt(800.0), std::sqrt(800.0), 0, 0},
       {4, {R::load_end}, 20, 20, 20, 20},
       {5, {R::force}, 20, 0, 40, 40},
       {6, {R::end, R::couple}, 0, none, 40, none}},
@@ -168,6 +170,36 @@ const std::vector<Case> cases = {
      {40, 0, Side::right},
      {80, 4, Side::both},
      {{4, 80}}},
+    {"a couple at the Q = 0 point: each side its own vertex of M",
+     beam(ss, 4, 0, 0, 10, 0, 4, 40, 3),
+     {{0, 30, 0}, {4, 10, 0}},
+     {{0, {R::end, R::support, R::load_start}, none, 30, none, 0},
+      {3, {R::couple, R::shear_zero}, 0, 0, 45, 5},
+      {4, {R::end, R::support, R::load_end}, -10, none, 0, none}},
+     {30, 0, Side::right},
+     {45, 3, Side::left},
+     {{3, 45, Side::left}, {3, 5, Side::right}}},
+    {"Q = 0 at the load's end at a decimal place (0.2 as typed)",
+     beam(ss, 0.6f, 20, 0.5f, 100, 0, 0.2f, 0, 0),
+     {{0, 20, 0}, {0.6, 20, 0}},
+     {{0, {R::end, R::support, R::load_start}, none, 20, none, 0},
+      {0.2, {R::load_end, R::shear_zero}, 0, 0, 2, 2},
+      {0.5, {R::force}, 0, -20, 2, 2},
+      {0.6, {R::end, R::support}, -20, none, 0, none}},
+     {20, 0, Side::right},
+     {2, 0.2, Side::both},
+     {{0.2, 2, Side::both}}},
+    {"R_A = 0 exactly: Q = 0 from the load's start, M = 15 stationary there",
+     beam(ss, 0.9f, 30, 0.8f, 50, 0.1f, 0.5f, -15, 0.1f),
+     {{0, 0, 0}, {0.9, 50, 0}},
+     {{0, {R::end, R::support}, none, 0, none, 0},
+      {0.1, {R::couple, R::load_start, R::shear_zero}, 0, 0, 0, 15},
+      {0.5, {R::load_end}, -20, -20, 11, 11},
+      {0.8, {R::force}, -20, -50, 5, 5},
+      {0.9, {R::end, R::support}, -50, none, 0, none}},
+     {-50, 0.8, Side::right},
+     {15, 0.1, Side::right},
+     {{0.1, 15, Side::right}}},
 };
 
 void expect_side(const std::optional<double>& got, double want, const std::string& what) {
@@ -216,11 +248,13 @@ TEST(ExactBeam, TextbookCases) {
     for (size_t i = 0; i < c.stationary.size(); ++i) {
       EXPECT_NEAR(e.stationary[i].x_m, c.stationary[i].x_m, tolerance) << i;
       EXPECT_NEAR(e.stationary[i].moment_knm, c.stationary[i].moment_knm, tolerance) << i;
+      EXPECT_EQ(e.stationary[i].side, c.stationary[i].side) << i;
     }
   }
 }
 
-// Q just right of the force is exact zero where the screen leaves residues.
+// Q just right of the force is exact zero where the screen leaves residues:
+// what is 0 at the problem's tolerance is stored as 0.
 TEST(ExactBeam, LoneForceOnSupportLeavesExactZeros) {
   const ExactBeam e = analysis::analyse_exact_beam(beam(ss, 2.9f, 7, 2.9f, 0, 0, 0, 0, 0));
   for (const analysis::Section& s : e.sections) {
@@ -310,6 +344,35 @@ TEST(ExactBeam, DefaultSegmentsReadAsOnTheBoard) {
   EXPECT_EQ(e.actions[last.left_actions[1]].kind, analysis::ActionKind::distributed_load);
   EXPECT_EQ(e.actions[last.left_actions[2]].kind, analysis::ActionKind::force);
   EXPECT_EQ(e.segments[1].left_actions.size(), 2u);
+}
+
+// The statements about extremes rest on these: Q = 0 along a whole segment
+// (pure bending), Q jumping through 0 under a force (a kink of M), and the
+// largest |Q| reached at both supports.
+TEST(ExactBeam, PureBendingKinksAndEveryPlaceOfTheLargestValue) {
+  const ExactBeam cantilever = analysis::analyse_exact_beam(default_of_type(cl));
+  ASSERT_EQ(cantilever.segments.size(), 3u);
+  EXPECT_FALSE(cantilever.segments[1].pure_bending);
+  EXPECT_TRUE(cantilever.segments[2].pure_bending);  // 5 < x < 6: M = 40
+
+  const ExactBeam peak = analysis::analyse_exact_beam(beam(ss, 6, 20, 3, 5, 0, 6, 0, 0));
+  ASSERT_EQ(peak.shear_sign_changes.size(), 1u);
+  EXPECT_EQ(peak.sections[peak.shear_sign_changes[0]].x_m, 3.0);
+  ASSERT_EQ(peak.max_shear_places.size(), 2u);  // +25 right of A, -25 left of B
+  EXPECT_EQ(peak.max_shear_places[0].side, Side::right);
+  EXPECT_EQ(peak.max_shear_places[1].x_m, 6.0);
+  EXPECT_EQ(peak.max_shear_places[1].side, Side::left);
+  ASSERT_EQ(peak.max_moment_places.size(), 1u);
+  EXPECT_EQ(peak.max_moment_places[0].side, Side::both);
+}
+
+// The analysis works with the decimals as typed, not their float images.
+TEST(ExactBeam, NumbersAreTakenAsTyped) {
+  const ExactBeam e = analysis::analyse_exact_beam(beam(ss, 2.3f, 10, 1.7f, 0, 0, 0, 0, 0));
+  EXPECT_EQ(e.typed.length_m, 2.3);
+  EXPECT_EQ(e.sections.back().x_m, 2.3);
+  EXPECT_EQ(e.sections[1].x_m, 1.7);
+  EXPECT_EQ(e.reactions[1].x_m, 2.3);
 }
 
 TEST(ExactBeam, LengthNotAboveZeroIsNotSolved) {

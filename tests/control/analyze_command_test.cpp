@@ -228,20 +228,32 @@ TEST(AnalyzeReport, TextStatesTheProblemSignsReactionsSectionsAndExtremes) {
   for (const char* part :
        {"Simply supported beam, span L = 6 m", "  force P = 20 kN at x = 5 m\n",
         "Bending moment M (kN·m) is positive when the lower fibres are stretched.",
-        "  R_A = 36.667 kN (upward) at x = 0 m\n", "  R_B = 23.333 kN (upward) at x = 6 m\n",
-        "      0           —       36.667             —              0  end, support, load q starts\n",
-        "  3.667           0            0        67.222         67.222  Q = 0\n",
-        "      5      -3.333      -23.333        63.333         63.333  force P\n",
-        "  largest |M|: M = 67.222 kN·m at x = 3.667 m\n"})
+        "  R_A = 36.667 kN, upward, at x = 0 m\n", "  R_B = 23.333 kN, upward, at x = 6 m\n",
+        "       0        —   36.667       —        0  end, support, load q starts\n",
+        "   3.667        0        0  67.222   67.222  Q = 0\n",
+        "       5   -3.333  -23.333  63.333   63.333  force P\n",
+        "  largest |M| = 67.222 kN·m: M = 67.222 kN·m at x = 3.667 m, the dangerous"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   EXPECT_EQ(text.find("grid"), std::string::npos) << "no grid unless asked:\n" << text;
   EXPECT_EQ(text.find("WORKED"), std::string::npos);
 
   const std::string clamp = control::text_report(analysed(BeamProblem{}, 600), {});
-  EXPECT_NE(clamp.find("  R_A = 60 kN (upward)\n  M_A = 140 kN·m (counter-clockwise)\n"),
+  EXPECT_NE(clamp.find("  R_A = 60 kN, upward\n  M_A = 140 kN·m, counter-clockwise\n"),
             std::string::npos)
       << clamp;
   EXPECT_NE(clamp.find("-140  end, support, load q starts\n"), std::string::npos) << clamp;
+  EXPECT_NE(clamp.find("   3.172  28.284   28.284       0        0  M = 0\n"), std::string::npos) << clamp;
+
+  // In Russian throughout: words, reasons and the decimal comma.
+  control::ReportOptions russian;
+  russian.language = analysis::Language::russian;
+  const std::string ru = control::text_report(analysed(p, 600), russian);
+  for (const char* part : {"Реакции опор:\n", "  R_A = 36,667 кН, вверх, при x = 0 м\n",
+                           "   3,667        0         0   67,222    67,222  Q = 0\n",
+                           "конец, опора, начало q", "опасное"})
+    EXPECT_NE(ru.find(part), std::string::npos) << part << "\n" << ru;
+  for (const char* english_word : {"Sections", "support", "kN", "largest"})
+    EXPECT_EQ(ru.find(english_word), std::string::npos) << english_word << "\n" << ru;
 }
 
 // --labels: the grid indices and each drawn label once, by x.

@@ -44,12 +44,15 @@ TEST(MenuPages, TheSolutionShowsTheReactionsAndTheExtremumOfTheDefaultProblem) {
   problem.beam_type = analysis::simply_supported;
   const widgets::TextPages pages = control::solution_pages(problem, settings);
   const std::vector<std::string> shown = shown_pages(pages);
-  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0].rfind("РЕШЕНИЕ ПО ШАГАМ ", 0), 0u) << "the title on row 1";
-  EXPECT_NE(shown[0].find("1/2\n"), std::string::npos);
+  EXPECT_NE(shown[0].find("1/3\n"), std::string::npos);
+  // The symbols code page 866 lacks have their stand-ins.
   for (const char* wanted :
-       {"Балка на двух опорах, пролёт L = 6 м", "R_B = (20·5 + 40·2 - 40) / 6 = 140 / 6 = 23.333 кН (вверх)",
-        "R_A = 20 + 40 - 23.333 = 36.667 кН (вверх)", "Q = 0 при x = 3.667 м: экстремум M = 67.222 кН·м",
+       {"Балка на двух опорах, пролёт L = 6 м", "R_B = (20·5 + 40·2 - 40) / 6 = 140 / 6 = 23,333 кН",
+        "R_A = 20 + 40 - 23,333 = 36,667 кН", "Сумма Y = 0 (вверх ─ плюс):",
+        "Ответ: R_A = 36,667 кН, вверх; R_B = 23,333 кН, вверх.",
+        "M(x0) = 36,667·3,667 - 5·3,667^2 ~ 67,222 кН·м ─ вершина параболы", "4. Проверка эпюр",
         "Esc, Enter - возврат в меню"})
     EXPECT_TRUE(on_some_page(shown, wanted)) << wanted;
   EXPECT_EQ(probe::cells_colour(1, 1, 16), settings.header_colour);
@@ -58,17 +61,18 @@ TEST(MenuPages, TheSolutionShowsTheReactionsAndTheExtremumOfTheDefaultProblem) {
 
   const std::vector<std::string> clamp = shown_pages(control::solution_pages({}, settings));
   EXPECT_TRUE(on_some_page(clamp, "Консольная балка, L = 6 м")) << clamp[0];
-  EXPECT_TRUE(on_some_page(clamp, "140 кН·м (против часовой стрелки)")) << clamp[0];
+  EXPECT_TRUE(on_some_page(clamp, "M_A = 140 кН·м, против часовой стрелки")) << clamp[0];
 }
 
-TEST(MenuPages, TheHelpNamesTheItemsTheEditorKeysTheSignsAndF2) {
+TEST(MenuPages, TheHelpNamesTheItemsTheEditorKeysTheSignsF2AndF11) {
   const std::vector<std::string> shown =
       shown_pages(control::help_pages(shipped_settings()));
   ASSERT_EQ(shown.size(), 1u);
   for (const char* wanted :
        {"СПРАВКА", "Смена балки", "Параметры задачи", "Просмотр эпюр", "Выход", "Ins - вставка",
         "Esc - выход из редактора", "F2                решение задачи по шагам",
-        "Изгибающий момент M (кН·м) положителен, если растянуты нижние волокна."})
+        "Изгибающий момент M (кН·м) положителен, если растянуты нижние волокна.",
+        "F11               весь экран или окно", "Эпюра M - на растянутых волокнах"})
     EXPECT_TRUE(on_some_page(shown, wanted)) << wanted << "\n" << shown[0];
 }
 

@@ -45,6 +45,7 @@ std::vector<Place> places(const ScreenTexts& t) {
       {"error text", t.error_text, 46, false},
       {"help title", t.help_title, page_row - 4, false},  // "1/2" at the row's end
       {"page hint", t.page_hint, 65, false},
+      {"help drawing line", t.help_drawing_line, page_row, false},
   };
   constexpr size_t title_line_cells = 36, label_cells = 30;  // "= " follows at column 74
   for (size_t i = 0; i < t.title_lines.size(); ++i)

@@ -1,6 +1,6 @@
 // Test helper for the independent cross-check: reads beam problems, one a
 // line ("type L P xP q a b M0 xM"), and writes each one's exact analysis as
-// one JSON line. A line that does not read gives {"error": ...}.
+// one JSON line, the problem with its numbers as typed. A line that does not read gives {"error": ...}.
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,27 +14,21 @@ using nlohmann::json;
 
 json optional_value(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }
 
-std::string side_name(analysis::Side side) {
-  switch (side) {
-    case analysis::Side::left:
-      return "left";
-    case analysis::Side::right:
-      return "right";
-    case analysis::Side::both:
-      return "both";
-  }
-  return "";
-}
-
 json extreme(const analysis::Extreme& e) {
-  return {{"value", e.value}, {"x_m", e.x_m}, {"side", side_name(e.side)}};
+  return {{"value", e.value}, {"x_m", e.x_m}, {"side", std::string(analysis::side_name(e.side))}};
 }
 
-json problem_json(const analysis::BeamProblem& p) {
-  return {{"beam_type", p.beam_type},         {"length_m", p.length_m},
-          {"force_kn", p.force_kn},           {"force_x_m", p.force_x_m},
-          {"load_kn_per_m", p.load_kn_per_m}, {"load_start_m", p.load_start_m},
-          {"load_end_m", p.load_end_m},       {"moment_knm", p.moment_knm},
+// The numbers as the analysis works with them (as typed).
+json problem_json(const analysis::TypedProblem& p) {
+  const auto whole = [](double load) { return static_cast<int>(load); };  // typed as integers
+  return {{"beam_type", p.beam_type},
+          {"length_m", p.length_m},
+          {"force_kn", whole(p.force_kn)},
+          {"force_x_m", p.force_x_m},
+          {"load_kn_per_m", whole(p.load_kn_per_m)},
+          {"load_start_m", p.load_start_m},
+          {"load_end_m", p.load_end_m},
+          {"moment_knm", whole(p.moment_knm)},
           {"moment_x_m", p.moment_x_m}};
 }
 
@@ -73,8 +67,9 @@ json analysis_json(const analysis::ExactBeam& e) {
     reactions.push_back({{"x_m", r.x_m}, {"force_kn", r.force_kn}, {"moment_knm", r.moment_knm}});
   json stationary = json::array();
   for (const analysis::StationaryPoint& s : e.stationary)
-    stationary.push_back({{"x_m", s.x_m}, {"moment_knm", s.moment_knm}});
-  return {{"problem", problem_json(e.problem)},
+    stationary.push_back(
+        {{"x_m", s.x_m}, {"moment_knm", s.moment_knm}, {"side", std::string(analysis::side_name(s.side))}});
+  return {{"problem", problem_json(e.typed)},
           {"solved", e.solved},
           {"reactions", reactions},
           {"residual_knm", e.equilibrium.residual_knm},

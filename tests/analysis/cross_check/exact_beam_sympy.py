@@ -20,6 +20,7 @@ import subprocess
 import sys
 
 from sympy import Add, Rational, symbols
+from sympy import solve as solve_equation
 from sympy.functions.special.singularity_functions import SingularityFunction
 from sympy.physics.continuum_mechanics.beam import Beam
 
@@ -43,6 +44,10 @@ TEXTBOOK = [
     "2 6 0 0 10 0 4 80 6",       # Q = 0 at the load's end
     "2 6 0 0 10 0 6 -180 3",     # Q = 0 at support A: R_A = 0
     "1 2.9 0 99 7 0.5 2.9 0 -5",  # zero loads anywhere
+    "2 4 0 0 10 0 4 40 3",        # a couple at the Q = 0 point: M on each side
+    "2 0.6 20 0.5 100 0 0.2 0 0",  # Q = 0 at the load's end, at a decimal place
+    "2 0.9 30 0.8 50 0.1 0.5 -15 0.1",  # R_A = 0: Q = 0 from the load's start
+    "2 6 20 3 5 0 6 0 0",         # Q changes sign under the force
 ]
 
 
@@ -74,16 +79,20 @@ def exact(value):
     return Rational(value)  # a double, read exactly
 
 
+def typed(value):
+    return Rational(repr(value))  # the decimal the double was read from: 0.1 is 1/10
+
+
 class Problem:
-    """The problem as the program read it, in exact rationals."""
+    """The problem as the user typed it, in exact rationals."""
 
     def __init__(self, p):
         self.beam_type = p["beam_type"]
-        self.length = exact(p["length_m"])
-        self.force, self.force_x = p["force_kn"], exact(p["force_x_m"])
-        self.load, self.start, self.end = (p["load_kn_per_m"], exact(p["load_start_m"]),
-                                           exact(p["load_end_m"]))
-        self.couple, self.couple_x = p["moment_knm"], exact(p["moment_x_m"])
+        self.length = typed(p["length_m"])
+        self.force, self.force_x = p["force_kn"], typed(p["force_x_m"])
+        self.load, self.start, self.end = (p["load_kn_per_m"], typed(p["load_start_m"]),
+                                           typed(p["load_end_m"]))
+        self.couple, self.couple_x = p["moment_knm"], typed(p["moment_x_m"])
         self.has_load = self.load != 0 and self.start < self.end
         self.scale = (abs(self.force) * self.length + abs(self.load) * (self.end - self.start) *
                       self.length + abs(self.couple) + 1)
@@ -164,6 +173,37 @@ def add_shear_zeros(pr, marks, shear, x):
     return roots
 
 
+def add_moment_zeros(pr, marks, shear, moment, x):
+    """Where M crosses 0 inside the span: a root strictly inside a stretch
+    between two listed points, or a listed point with M = 0 on both sides
+    between neighbours of opposite signs."""
+    points = sorted(marks)
+    t = symbols("t")
+    found = []
+    for s0, s1 in zip(points, points[1:]):
+        under = pr.has_load and pr.start <= s0 and s1 <= pr.end
+        q = pr.load if under else 0
+        m0, v0 = limit_at(moment, x, s0, "right"), limit_at(shear, x, s0, "right")
+        local = m0 + v0 * t - Rational(q, 2) * t**2
+        if local.expand() == 0:
+            continue
+        for r in solve_equation(local, t):
+            if r.is_real and 0 < r < s1 - s0:
+                m_before = local.subs(t, r / 2)
+                m_after = local.subs(t, (r + (s1 - s0)) / 2)
+                if m_before * m_after < 0:
+                    found.append(s0 + r)
+    for i in range(1, len(points) - 1):
+        s = points[i]
+        if limit_at(moment, x, s, "left") == 0 and limit_at(moment, x, s, "right") == 0:
+            before = limit_at(moment, x, points[i - 1], "right")
+            after = limit_at(moment, x, points[i + 1], "left")
+            if before * after < 0:
+                found.append(s)
+    for root in found:
+        marks.setdefault(root, set()).add("moment_zero")
+
+
 class Checker:
     def __init__(self, name):
         self.name, self.failures, self.checks = name, [], 0
@@ -186,6 +226,7 @@ class Checker:
 def check_sections(c, pr, dump, shear, moment, x):
     marks = expected_sections(pr)
     roots = add_shear_zeros(pr, marks, shear, x)
+    add_moment_zeros(pr, marks, shear, moment, x)
     points = sorted(marks)
     c.equal(len(dump["sections"]), len(points), "section count")
     if len(dump["sections"]) != len(points):
@@ -201,16 +242,29 @@ def check_sections(c, pr, dump, shear, moment, x):
             c.close(s[f"moment_{side}_knm"],
                     limit_at(moment, x, want_x, side) if exists else None, pr.scale,
                     f"{where} M {side}")
-    c.equal(len(dump["stationary"]), len(roots), "stationary count")
-    for got, (root, side) in zip(dump["stationary"], roots):
+    # A couple at a Q = 0 point gives one entry per side, each with its own M.
+    places = []
+    for got in dump["stationary"]:
+        if not places or places[-1] != got["x_m"]:
+            places.append(got["x_m"])
+    c.equal(len(places), len(roots), "stationary count")
+    for got in dump["stationary"]:
+        root = min((r for r, _ in roots), key=lambda r: abs(typed(got["x_m"]) - r), default=None)
+        if root is None:
+            break
         c.close(got["x_m"], root, pr.length, "stationary x")
-        c.close(got["moment_knm"], limit_at(moment, x, root, side), pr.scale, "stationary M")
+        sides = ["left", "right"] if got["side"] == "both" else [got["side"]]
+        for side in sides:
+            if (side == "left" and root == 0) or (side == "right" and root == pr.length):
+                continue
+            c.close(got["moment_knm"], limit_at(moment, x, root, side), pr.scale,
+                    f"stationary M {side}")
 
 
 def check_segments(c, pr, dump, shear, moment, x):
     for k, seg in enumerate(dump["segments"]):
-        s0 = exact(dump["sections"][seg["start_section"]]["x_m"])
-        s1 = exact(dump["sections"][seg["end_section"]]["x_m"])
+        s0 = typed(dump["sections"][seg["start_section"]]["x_m"])
+        s1 = typed(dump["sections"][seg["end_section"]]["x_m"])
         for t in (Rational(1, 3), Rational(2, 3)):
             at = s0 + t * (s1 - s0)
             xf = float(at)
@@ -223,7 +277,7 @@ def check_segments(c, pr, dump, shear, moment, x):
 def check_extreme(c, pr, dump, key, quantity, expr, x):
     """The largest magnitude over every section's sides, and that the value
     stands at the x and side the dump names."""
-    largest = max(abs(limit_at(expr, x, exact(s["x_m"]), side))
+    largest = max(abs(limit_at(expr, x, typed(s["x_m"]), side))
                   for i, s in enumerate(dump["sections"])
                   for side, exists in (("left", i > 0), ("right", i < len(dump["sections"]) - 1))
                   if exists)
@@ -231,7 +285,7 @@ def check_extreme(c, pr, dump, key, quantity, expr, x):
     c.close(abs(got["value"]), largest, pr.scale, f"{key} magnitude")
     wanted_sides = ["left", "right"] if got["side"] == "both" else [got["side"]]
     for side in wanted_sides:
-        c.close(got["value"], limit_at(expr, x, exact(got["x_m"]), side), pr.scale,
+        c.close(got["value"], limit_at(expr, x, typed(got["x_m"]), side), pr.scale,
                 f"{key} value at its x, {side}")
 
 

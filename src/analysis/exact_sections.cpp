@@ -1,0 +1,245 @@
+// The sections of the exact analysis: where a load or support starts or
+// ends, then inside each segment between them the points where Q = 0 (under
+// the load) and where M passes through 0, each a section of its own; the
+// values on both sides of every section; the stationary points of M.
+// Every "is it 0" is asked at the problem's own tolerance (Tolerances).
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/exact_steps.h"
+#include "analysis/load_effects.h"
+
+namespace analysis {
+namespace {
+
+struct Mark {
+  double x;
+  SectionReason reason;
+};
+
+// The sections where a load or a support starts or ends, by x, merged where
+// they coincide.
+std::vector<Section> load_sections(const ExactBeam& beam) {
+  const TypedProblem& p = beam.typed;
+  std::vector<Mark> marks = {
+      {0.0, SectionReason::end}, {0.0, SectionReason::support}, {p.length_m, SectionReason::end}};
+  if (p.beam_type == simply_supported) marks.push_back({p.length_m, SectionReason::support});
+  for (const Action& a : beam.actions) {
+    if (a.kind == ActionKind::force) marks.push_back({a.x_m, SectionReason::force});
+    if (a.kind == ActionKind::couple) marks.push_back({a.x_m, SectionReason::couple});
+    if (a.kind != ActionKind::distributed_load) continue;
+    marks.push_back({a.x_m, SectionReason::load_start});
+    marks.push_back({a.end_m, SectionReason::load_end});
+  }
+  std::stable_sort(marks.begin(), marks.end(),
+                   [](const Mark& a, const Mark& b) { return a.x < b.x; });
+  std::vector<Section> merged;
+  for (const Mark& m : marks) {
+    if (merged.empty() || merged.back().x_m != m.x) {
+      merged.emplace_back();
+      merged.back().x_m = m.x;
+    }
+    add_reason(merged.back(), m.reason);
+  }
+  return merged;
+}
+
+// The segment from x0 to x1: what acts left of its cuts and its polynomials.
+Segment segment_between(const std::vector<Action>& actions, double x0, double x1) {
+  Segment seg;
+  for (int i = 0; i < static_cast<int>(actions.size()); ++i) {
+    bool seen = false;
+    for (const EffectPiece& piece : effect_of(actions[i]).pieces) {
+      if (!segment_sees(piece, x0, x1)) continue;
+      seen = true;
+      if (piece.reach == Reach::between) seg.under_load = true;
+      add_expanded(piece.shear, seg.shear, 2);
+      add_expanded(piece.moment, seg.moment, 3);
+    }
+    if (seen) seg.left_actions.push_back(i);
+  }
+  return seg;
+}
+
+double load_intensity(const ExactBeam& beam, const Segment& seg) {
+  if (!seg.under_load) return 0.0;
+  for (int i : seg.left_actions)
+    if (beam.actions[i].kind == ActionKind::distributed_load) return beam.actions[i].value;
+  return 0.0;
+}
+
+// Where Q = 0 under the load between sections x0 < x1.
+enum class Root { none, at_start, inside, at_end };
+
+// One segment as the cut sees it from x0: M(x0 + t) = m + s t - q t^2 / 2.
+struct Stretch {
+  double x0, x1, shear_start, shear_end, moment_start, q;
+};
+
+Root shear_root(const ExactBeam& beam, const Stretch& s, double& root) {
+  if (s.q == 0.0) return Root::none;
+  if (is_zero_shear(beam, s.shear_start)) return Root::at_start;
+  if (is_zero_shear(beam, s.shear_end)) return Root::at_end;
+  if ((s.shear_start > 0) == (s.shear_end > 0)) return Root::none;
+  root = s.x0 + s.shear_start / s.q;  // Q(x) = Q(x0+) - q (x - x0)
+  return Root::inside;
+}
+
+double moment_in(const Stretch& s, double x) {
+  const double t = x - s.x0;
+  return s.moment_start + s.shear_start * t - s.q * t * t / 2;
+}
+
+// The point between a and b where M, monotonic there, passes through 0:
+// halved until the interval stops shrinking.
+double moment_root_between(const Stretch& s, double a, double b) {
+  const bool rising = moment_in(s, a) < 0;
+  for (int i = 0; i < 200; ++i) {
+    const double middle = a + (b - a) / 2;
+    if (middle <= a || middle >= b) break;
+    ((moment_in(s, middle) < 0) == rising ? a : b) = middle;
+  }
+  return a + (b - a) / 2;
+}
+
+// The points strictly inside the stretch where M changes sign. M is
+// monotonic from the start to the parabola's vertex and from there to the
+// end, so each of those pieces holds a crossing exactly when its two end
+// values have opposite signs and neither is 0 (at the tolerance): a vertex
+// that only touches the axis, or a zero at a section, gives none.
+std::vector<double> moment_roots(const ExactBeam& beam, const Stretch& s) {
+  std::vector<double> points = {s.x0};
+  if (s.q != 0.0) {
+    const double vertex = s.x0 + s.shear_start / s.q;
+    if (vertex > s.x0 && vertex < s.x1) points.push_back(vertex);
+  }
+  points.push_back(s.x1);
+  std::vector<double> roots;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const double a = moment_in(s, points[i]), b = moment_in(s, points[i + 1]);
+    if (is_zero_moment(beam, a) || is_zero_moment(beam, b) || (a > 0) == (b > 0)) continue;
+    roots.push_back(moment_root_between(s, points[i], points[i + 1]));
+  }
+  return roots;
+}
+
+void add_stationary(ExactBeam& beam, Segment& seg, int section, double moment, Side side) {
+  seg.shear_zero_section = section;
+  add_reason(beam.sections[section], SectionReason::shear_zero);
+  StationaryPoint point = {beam.sections[section].x_m, is_zero_moment(beam, moment) ? 0.0 : moment,
+                           side};
+  // Q = 0 on both sides of a section inside the load: once, unless a couple
+  // there gives each side its own M.
+  if (!beam.stationary.empty() && beam.stationary.back().x_m == point.x_m) {
+    StationaryPoint& before = beam.stationary.back();
+    if (is_zero_moment(beam, before.moment_knm - moment)) {
+      before.side = Side::both;
+      return;
+    }
+  }
+  beam.stationary.push_back(point);
+}
+
+// A Q = 0 at a section counts for the side its segment is on; where M does
+// not jump there, for both.
+Side one_side(const ExactBeam& beam, double moment, const Forces& other, Side side) {
+  return is_zero_moment(beam, moment - other.moment) ? Side::both : side;
+}
+
+// The special points inside a stretch, by x, each a section of its own.
+std::vector<Mark> inner_marks(const ExactBeam& beam, const Stretch& s, Root where, double root) {
+  std::vector<Mark> marks;
+  if (where == Root::inside) marks.push_back({root, SectionReason::shear_zero});
+  for (double x : moment_roots(beam, s)) {
+    if (where == Root::inside && std::fabs(x - root) <= beam.zero.place_m) continue;
+    marks.push_back({x, SectionReason::moment_zero});
+  }
+  std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.x < b.x; });
+  return marks;
+}
+
+void add_segment(ExactBeam& beam, const Section& end) {
+  const double x0 = beam.sections.back().x_m, x1 = end.x_m;
+  Segment seg = segment_between(beam.actions, x0, x1);
+  seg.start_section = static_cast<int>(beam.sections.size()) - 1;
+  const Forces start = forces_at(beam.actions, x0, true);
+  const Forces finish = forces_at(beam.actions, x1, false);
+  const Stretch s = {x0, x1, start.shear, finish.shear, start.moment, load_intensity(beam, seg)};
+  seg.pure_bending = s.q == 0.0 && is_zero_shear(beam, start.shear);
+  double root = 0.0;
+  const Root where = shear_root(beam, s, root);
+  if (where == Root::at_start)
+    add_stationary(beam, seg, seg.start_section, start.moment,
+                   one_side(beam, start.moment, forces_at(beam.actions, x0, false), Side::right));
+  for (const Mark& m : inner_marks(beam, s, where, root)) {
+    beam.sections.emplace_back();
+    beam.sections.back().x_m = m.x;
+    add_reason(beam.sections.back(), m.reason);
+    if (m.reason == SectionReason::shear_zero)
+      add_stationary(beam, seg, static_cast<int>(beam.sections.size()) - 1,
+                     forces_at(beam.actions, m.x, true).moment, Side::both);
+  }
+  beam.sections.push_back(end);
+  seg.end_section = static_cast<int>(beam.sections.size()) - 1;
+  if (where == Root::at_end)
+    add_stationary(beam, seg, seg.end_section, finish.moment,
+                   one_side(beam, finish.moment, forces_at(beam.actions, x1, true), Side::left));
+  beam.segments.push_back(seg);
+}
+
+// A value that is 0 at the tolerance is stored as 0, so that every output
+// (the JSON among them) says 0 where the hand calculation does.
+Forces snapped(const ExactBeam& beam, Forces f) {
+  if (is_zero_shear(beam, f.shear)) f.shear = 0.0;
+  if (is_zero_moment(beam, f.moment)) f.moment = 0.0;
+  return f;
+}
+
+void fill_section_values(ExactBeam& beam) {
+  const size_t last = beam.sections.size() - 1;
+  for (size_t i = 0; i <= last; ++i) {
+    Section& s = beam.sections[i];
+    if (i > 0) {
+      const Forces left = snapped(beam, forces_at(beam.actions, s.x_m, false));
+      s.shear_left_kn = left.shear;
+      s.moment_left_knm = left.moment;
+    }
+    if (i < last) {
+      const Forces right = snapped(beam, forces_at(beam.actions, s.x_m, true));
+      s.shear_right_kn = right.shear;
+      s.moment_right_knm = right.moment;
+    }
+  }
+}
+
+// A section inside the span where M is 0 on both sides and changes sign
+// from the section before to the one after is where M crosses the axis too
+// (a force standing at that point, say).
+void mark_moment_zeros(ExactBeam& beam) {
+  for (size_t i = 1; i + 1 < beam.sections.size(); ++i) {
+    Section& s = beam.sections[i];
+    const double before = *beam.sections[i - 1].moment_right_knm;
+    const double after = *beam.sections[i + 1].moment_left_knm;
+    if (is_zero_moment(beam, *s.moment_left_knm) && is_zero_moment(beam, *s.moment_right_knm) &&
+        !is_zero_moment(beam, before) && !is_zero_moment(beam, after) && (before > 0) != (after > 0))
+      add_reason(s, SectionReason::moment_zero);
+  }
+}
+
+}  // namespace
+
+void add_reason(Section& s, SectionReason reason) {
+  if (std::find(s.reasons.begin(), s.reasons.end(), reason) == s.reasons.end())
+    s.reasons.push_back(reason);
+  std::sort(s.reasons.begin(), s.reasons.end());
+}
+
+void build_sections(ExactBeam& beam) {
+  const std::vector<Section> load_points = load_sections(beam);
+  beam.sections.push_back(load_points[0]);
+  for (size_t i = 1; i < load_points.size(); ++i) add_segment(beam, load_points[i]);
+  fill_section_values(beam);
+  mark_moment_zeros(beam);
+}
+
+}  // namespace analysis

@@ -1,0 +1,90 @@
+// The effect of each action kind on Q and M. The products are formed in the
+// order c·(x - p)·(x - p) / d, so that every output keeps the digits it has
+// (the golden files pin them).
+#include "analysis/load_effects.h"
+
+#include <limits>
+
+namespace analysis {
+namespace {
+
+constexpr double beyond_the_beam = std::numeric_limits<double>::infinity();
+
+EffectPiece point_piece(double x, std::vector<PowerTerm> shear, std::vector<PowerTerm> moment) {
+  return {Reach::right_of_start, x, beyond_the_beam, std::move(shear), std::move(moment)};
+}
+
+// Under the load only its part from a to the cut acts: -q (x - a) and
+// -q (x - a)^2 / 2; past its end, the resultant q (b - a) at the centre.
+ActionEffect distributed_load_effect(const Action& a) {
+  const double q = a.value;
+  const double resultant = q * (a.end_m - a.x_m);
+  const double centre = (a.x_m + a.end_m) / 2;
+  EffectPiece under = {Reach::between, a.x_m, a.end_m, {{-q, a.x_m, 1, 1}}, {{-q, a.x_m, 2, 2}}};
+  EffectPiece past = {Reach::from_start, a.end_m, beyond_the_beam,
+                      {{-resultant, centre, 0, 1}}, {{-resultant, centre, 1, 1}}};
+  return {{under, past}};
+}
+
+double binomial(int n, int k) {
+  double c = 1.0;
+  for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+  return c;
+}
+
+}  // namespace
+
+ActionEffect effect_of(const Action& a) {
+  switch (a.kind) {
+    case ActionKind::support_force:  // upward: raises Q, sags M
+      return {{point_piece(a.x_m, {{a.value, a.x_m, 0, 1}}, {{a.value, a.x_m, 1, 1}})}};
+    case ActionKind::force:  // downward positive
+      return {{point_piece(a.x_m, {{-a.value, a.x_m, 0, 1}}, {{-a.value, a.x_m, 1, 1}})}};
+    case ActionKind::distributed_load:
+      return distributed_load_effect(a);
+    case ActionKind::couple:
+    case ActionKind::support_moment:  // counter-clockwise on the left part: hogs M
+      return {{point_piece(a.x_m, {}, {{-a.value, a.x_m, 0, 1}})}};
+  }
+  return {};
+}
+
+bool cut_sees(const EffectPiece& piece, double x, bool on_right_side) {
+  switch (piece.reach) {
+    case Reach::right_of_start:
+      return x > piece.from_m || (on_right_side && x == piece.from_m);
+    case Reach::between:
+      return x > piece.from_m && x < piece.to_m;
+    case Reach::from_start:
+      return x >= piece.from_m;
+  }
+  return false;
+}
+
+bool segment_sees(const EffectPiece& piece, double x0, double x1) {
+  return piece.from_m <= x0 && x1 <= piece.to_m;
+}
+
+double terms_at(const std::vector<PowerTerm>& terms, double x) {
+  double sum = 0.0;
+  bool first = true;
+  for (const PowerTerm& t : terms) {
+    double value = t.coefficient;
+    for (int i = 0; i < t.power; ++i) value *= x - t.point_m;
+    value /= t.divisor;
+    sum = first ? value : sum + value;
+    first = false;
+  }
+  return sum;
+}
+
+void add_expanded(const std::vector<PowerTerm>& terms, double* coefficients, int count) {
+  for (const PowerTerm& t : terms)
+    for (int j = 0; j <= t.power && j < count; ++j) {
+      double c = t.coefficient * binomial(t.power, j);
+      for (int i = j; i < t.power; ++i) c *= -t.point_m;
+      coefficients[j] += c / t.divisor;
+    }
+}
+
+}  // namespace analysis
