@@ -8,7 +8,6 @@
 // publishing the set.
 #include "platform/set_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -19,7 +18,9 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/folder_entries.h"
 #include "platform/name_exchange.h"
+#include "platform/plain_set.h"
 
 namespace platform {
 namespace {
@@ -40,48 +41,6 @@ bool fail(std::string& error, const std::string& shown) {
 }
 
 std::string shown(const SetFolder& set, const std::string& name) { return set.path + "/" + name; }
-
-bool entry_status(int folder, const std::string& name, struct stat& info) {
-  return fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-// The names in the open folder, read before any of them is removed.
-std::vector<std::string> names_in(int folder) {
-  std::vector<std::string> names;
-  const int copy = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
-  if (!listing) {
-    if (copy >= 0) close(copy);
-    return names;
-  }
-  while (const dirent* entry = readdir(listing)) {
-    const std::string name = entry->d_name;
-    if (name != "." && name != "..") names.push_back(name);
-  }
-  closedir(listing);
-  return names;
-}
-
-// A folder of ours without its files: the files of ours in it are unlinked
-// (a link or a FIFO among them is removed, never followed or opened); what
-// another user put there, and folders, are left, and the folder is removed
-// when that leaves it empty.
-void remove_files_and_folder(int folder, const std::string& name) {
-  const int inner = openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (inner < 0) return;
-  struct stat info = {};
-  const uid_t user = geteuid();
-  if (fstat(inner, &info) == 0 && info.st_uid == user) {
-    for (const std::string& entry : names_in(inner)) {
-      if (entry_status(inner, entry, info) && info.st_uid == user && !S_ISDIR(info.st_mode))
-        unlinkat(inner, entry.c_str(), 0);
-    }
-  }
-  close(inner);
-  unlinkat(folder, name.c_str(), AT_REMOVEDIR);
-}
-
-bool starts_with(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
 
 std::string link_target(const std::string& name) { return std::string(set_name) + "/" + name; }
 
@@ -186,6 +145,10 @@ LockResult lock_set_folder(SetFolder& set, const std::string& path, std::string&
     set.folder = -1;
     return result;
   }
+  if (!finish_plain_set(set, error)) {
+    unlock_set_folder(set);
+    return LockResult::failed;
+  }
   remove_leftovers(set);
   return result;
 }
@@ -232,30 +195,31 @@ bool write_set_file(SetFolder& set, const std::string& name, std::string_view by
 
 namespace {
 
+enum class LinkPlaced { placed, no_links, failed };
+
 // The visible name becomes the link into the set folder, unless it is one
 // already. Made under a temporary name first, then renamed over whatever
 // stands at the name (a link there is replaced, not followed).
-bool place_link(const SetFolder& set, const std::string& name, std::string& error) {
-  if (is_our_link(set.folder, name)) return true;
+LinkPlaced place_link(const SetFolder& set, const std::string& name, std::string& error) {
+  if (is_our_link(set.folder, name)) return LinkPlaced::placed;
   for (int attempt = 0; attempt < name_attempts; ++attempt) {
     const std::string temporary = random_name(link_prefix);
     if (symlinkat(link_target(name).c_str(), set.folder, temporary.c_str()) != 0) {
       if (errno == EEXIST) continue;
       // A fresh name in a folder that took the lock file: only a file
       // system without links (FAT, exFAT) refuses it.
-      if (errno == EPERM || errno == EOPNOTSUPP) {
-        error = set.path + ": this file system has no links, which a set needs to be replaced "
-                           "in one step; write the set elsewhere and copy its files";
-        return false;
-      }
-      return fail(error, shown(set, name));
+      if (errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS) return LinkPlaced::no_links;
+      fail(error, shown(set, name));
+      return LinkPlaced::failed;
     }
-    if (renameat(set.folder, temporary.c_str(), set.folder, name.c_str()) == 0) return true;
-    const bool failed = fail(error, shown(set, name));
+    if (renameat(set.folder, temporary.c_str(), set.folder, name.c_str()) == 0)
+      return LinkPlaced::placed;
+    fail(error, shown(set, name));
     unlinkat(set.folder, temporary.c_str(), 0);
-    return failed;
+    return LinkPlaced::failed;
   }
-  return fail(error, shown(set, name));
+  fail(error, shown(set, name));
+  return LinkPlaced::failed;
 }
 
 // The staged folder becomes .vergo-set in one step; the old set is left
@@ -301,7 +265,10 @@ void remove_other_links(const SetFolder& set, const std::vector<std::string>& na
 bool publish_set(SetFolder& set, const std::vector<std::string>& names, std::string& error) {
   if (fsync(set.stage) != 0 && errno != EINVAL) return fail(error, set.path);
   for (const std::string& name : names) {
-    if (!place_link(set, name, error)) {
+    const LinkPlaced placed = place_link(set, name, error);
+    // The first link is the one refused: no link of this run stands yet.
+    if (placed == LinkPlaced::no_links) return publish_plain_set(set, names, error);
+    if (placed == LinkPlaced::failed) {
       remove_dangling_links(set);
       return false;
     }

@@ -4,7 +4,9 @@
 // a fresh hidden staging folder, then exchanged with .vergo-set in one
 // step, so after a kill at any moment every visible name shows the old set
 // or every one shows the new set. A lock file keeps a second run out; the
-// leftovers of a killed run are removed by the next one.
+// leftovers of a killed run are removed by the next one. A file system
+// without links gets plain files moved into place one by one instead
+// (plain_set.h).
 #pragma once
 
 #include <string>
@@ -46,7 +48,8 @@ bool write_set_file(SetFolder& set, const std::string& name, std::string_view by
                     std::string& error);
 
 // Makes the staged set the folder's: links for its names, the exchange,
-// then the old set and the links of names it alone had removed.
+// then the old set and the links of names it alone had removed; where the
+// file system refuses links, publish_plain_set.
 bool publish_set(SetFolder& set, const std::vector<std::string>& names, std::string& error);
 
 // Removes the staging folder with what was written into it.

@@ -3,76 +3,24 @@
 // sticky world-writable and in a group-writable folder; two runs at once;
 // runs killed at random moments; a full disk. After each the folder shows
 // one complete set, byte for byte one that a whole run wrote.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "control/variants_folders.h"
 #include "support/program_runs.h"
-
-extern char** environ;
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string vergo = VERGO_BINARY_DIR "/bin/vergo";
-
-// The files a folder shows under names that lead somewhere, read through
-// the links; hidden names are the program's own and left out.
-using Shown = std::map<std::string, std::string>;
-
-Shown shown_files(const fs::path& folder) {
-  Shown files;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-    const std::string name = e.path().filename().string();
-    std::error_code error;
-    if (name[0] != '.' && fs::is_regular_file(e.path(), error))
-      files[name] = probe::read_text(e.path());
-  }
-  return files;
-}
-
-std::vector<std::string> hidden_names(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
-    const std::string name = e.path().filename().string();
-    if (name[0] == '.') names.push_back(name);
-  }
-  return names;
-}
-
-std::string variants(int count, int seed, const fs::path& out) {
-  return "variants --count " + std::to_string(count) + " --seed " + std::to_string(seed) +
-         " --out '" + out.string() + "'";
-}
-
-// `vergo ARGS`, its error output into err; the exit status.
-int run(const std::string& args, const fs::path& err, const std::string& as_user = "") {
-  return probe::shell_status(as_user + " timeout 20 '" + vergo + "' " + args + " >/dev/null 2>'" +
-                             err.string() + "'");
-}
-
-// A complete set written into a folder of its own, to compare with.
-Shown reference_set(const fs::path& scratch, int count, int seed) {
-  const fs::path folder = scratch / ("ref-" + std::to_string(count) + "-" + std::to_string(seed));
-  fs::create_directories(folder);
-  EXPECT_EQ(run(variants(count, seed, folder), scratch / "ref-err.txt"), 0);
-  return shown_files(folder);
-}
+using namespace variants_folders;
 
 TEST(VariantsFolder, RunKilledAtAnyMomentLeavesOneCompleteSet) {
   const probe::ScratchDirectory dir("variants-killed");
@@ -87,22 +35,9 @@ TEST(VariantsFolder, RunKilledAtAnyMomentLeavesOneCompleteSet) {
   std::uniform_int_distribution<int> moment_us(0, 250000);  // a whole run of 9 takes about 0.2 s
   for (int trial = 0; trial < 20; ++trial) {
     const auto& [count, seed] = sets[1 + trial % 2];
-    const std::string count_text = std::to_string(count), seed_text = std::to_string(seed);
-    const std::string out_text = out.string();
-    const char* argv[] = {vergo.c_str(), "variants", "--count", count_text.c_str(), "--seed",
-                          seed_text.c_str(), "--out", out_text.c_str(), nullptr};
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, vergo.c_str(), &quiet, nullptr,
-                                    const_cast<char**>(argv), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    ASSERT_EQ(spawned, 0);
-    std::this_thread::sleep_for(std::chrono::microseconds(moment_us(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    run_killed({"variants", "--count", std::to_string(count), "--seed", std::to_string(seed),
+                "--out", out.string()},
+               std::chrono::microseconds(moment_us(random)));
     Shown now = shown_files(out);
     EXPECT_EQ(now["notes.txt"], "the teacher's own file");
     now.erase("notes.txt");
