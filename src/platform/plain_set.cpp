@@ -82,6 +82,7 @@ bool move_files(const SetFolder& set, const std::string& stage_name,
   if (stage < 0) return errno == ENOENT || fail(error, shown(set, stage_name));
   struct stat info = {};
   bool moved = fstat(stage, &info) == 0 && info.st_uid == geteuid();
+  if (!moved) error = shown(set, stage_name) + ": not a staging folder of this user's";
   for (std::size_t i = 0; moved && i < names.size(); ++i) {
     const std::string& name = names[i];
     if (entry_status(stage, name, info) && S_ISREG(info.st_mode) &&
