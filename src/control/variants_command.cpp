@@ -37,7 +37,8 @@ constexpr const char* usage =
     "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
     "cards' language (default ru). The grid comes from vergo_8.set.\n"
     "The set replaces the one DIR held as a whole: the names are links into the\n"
-    "hidden folder DIR/.vergo-set (see man vergo).\n"
+    "hidden folder DIR/.vergo-set, or plain files where DIR takes no links\n"
+    "(see man vergo).\n"
     "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option\n"
     "or DIR missing or not writable, 5 standard output not written, 6 another\n"
     "run is writing into DIR.\n";
