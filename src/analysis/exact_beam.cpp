@@ -7,7 +7,6 @@
 #include "analysis/exact_beam.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "analysis/exact_steps.h"
@@ -19,64 +18,84 @@ namespace {
 // A value this small beside the problem's scale counts as 0.
 constexpr double zero_share = 1e-9;
 
-// The shortest text that reads back to the float, read as a double.
-double as_typed(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double typed = value;
-  std::from_chars(text, written.ptr, typed);
-  return typed;
-}
-
 TypedProblem typed_problem(const BeamProblem& p) {
   return {p.beam_type,           as_typed(p.length_m),     static_cast<double>(p.force_kn),
           as_typed(p.force_x_m), static_cast<double>(p.load_kn_per_m), as_typed(p.load_start_m),
           as_typed(p.load_end_m), static_cast<double>(p.moment_knm),   as_typed(p.moment_x_m)};
 }
 
-struct Present {
-  bool force, couple, load;
-};
+bool carries_something(const LinearLoad& q) {
+  return (q.kn_per_m_start != 0 || q.kn_per_m_end != 0) && q.start_m < q.end_m;
+}
 
-Present present_loads(const TypedProblem& p) {
-  return {p.force_kn != 0, p.moment_knm != 0,
-          p.load_kn_per_m != 0 && p.load_start_m < p.load_end_m};
+// Its magnitude (|q| (b - a) when uniform), for the scale of the problem.
+double load_magnitude(const LinearLoad& q) {
+  const double span = q.end_m - q.start_m;
+  if (q.kn_per_m_start == q.kn_per_m_end) return std::fabs(q.kn_per_m_start) * span;
+  return (std::fabs(q.kn_per_m_start) + std::fabs(q.kn_per_m_end)) * span / 2;
 }
 
 // A billionth of the largest |Q|, |M| and length the loads could give.
-Tolerances tolerances(const TypedProblem& p, Present on) {
-  const double length = p.length_m;
-  const double load = on.load ? std::fabs(p.load_kn_per_m) * (p.load_end_m - p.load_start_m) : 0;
-  const double force = std::fabs(p.force_kn), couple = std::fabs(p.moment_knm);
+Tolerances tolerances(const BeamModel& m) {
+  const double length = m.length_m;
+  double force = 0.0, load = 0.0, couple = 0.0;
+  for (const PointForce& f : m.forces) force += std::fabs(f.kn);
+  for (const LinearLoad& q : m.loads) load += load_magnitude(q);
+  for (const PointCouple& c : m.couples) couple += std::fabs(c.knm);
   return {zero_share * (force + load + couple / length),
           zero_share * ((force + load) * length + couple), zero_share * length};
 }
 
+Action load_action(const LinearLoad& q) {
+  Action a = {ActionKind::distributed_load, q.kn_per_m_start, q.start_m, q.end_m, {}};
+  if (q.kn_per_m_end != q.kn_per_m_start) a.value_at_end = q.kn_per_m_end;
+  return a;
+}
+
 // The loads that carry something, in the order the equilibrium equations
-// name them: P, q, M0.
-std::vector<Action> problem_loads(const TypedProblem& p, Present on) {
+// name them: forces, distributed loads, couples.
+std::vector<Action> model_loads(const BeamModel& m) {
   std::vector<Action> loads;
-  if (on.force) loads.push_back({ActionKind::force, p.force_kn, p.force_x_m, p.force_x_m});
-  if (on.load)
-    loads.push_back(
-        {ActionKind::distributed_load, p.load_kn_per_m, p.load_start_m, p.load_end_m});
-  if (on.couple) loads.push_back({ActionKind::couple, p.moment_knm, p.moment_x_m, p.moment_x_m});
+  for (const PointForce& f : m.forces)
+    if (f.kn != 0) loads.push_back({ActionKind::force, f.kn, f.x_m, f.x_m, {}});
+  for (const LinearLoad& q : m.loads)
+    if (carries_something(q)) loads.push_back(load_action(q));
+  for (const PointCouple& c : m.couples)
+    if (c.knm != 0) loads.push_back({ActionKind::couple, c.knm, c.x_m, c.x_m, {}});
   return loads;
 }
 
-// Each load's resultant (the last piece of its effect) read at the two
-// supports: its Q and M past every load are what the equations sum.
-Equilibrium equilibrium_numbers(const TypedProblem& p, const std::vector<Action>& loads) {
+double scale_of(const Action& load, double length) {
+  switch (load.kind) {
+    case ActionKind::distributed_load:
+      return load.value_at_end
+                 ? (std::fabs(load.value) + std::fabs(*load.value_at_end)) *
+                       (load.end_m - load.x_m) / 2 * length
+                 : load.value * (load.end_m - load.x_m) * length;
+    case ActionKind::force:
+      return load.value * length;
+    default:
+      return load.value;
+  }
+}
+
+// Each load's resultant (the last piece of its effect) read at the pivot
+// and the beam's end: its Q and M past every load are what the equations sum. The first
+// point of the moment about A is the pin's (0 for a clamp).
+Equilibrium equilibrium_numbers(const BeamModel& m, const std::vector<Action>& loads) {
   Equilibrium e;
-  const double length = p.length_m;
+  const double length = m.length_m;
+  const double pivot = m.supports == Supports::pin_and_roller ? m.pin_m : 0.0;
   double shear = 0.0, moment_at_a = 0.0, moment_at_b = 0.0;
+  bool first_load = true;
   for (const Action& load : loads) {
     const ActionEffect effect = effect_of(load);
     const EffectPiece& whole = effect.pieces.back();
     shear += terms_at(whole.shear, length);
-    moment_at_a += terms_at(whole.moment, 0.0);
+    moment_at_a += terms_at(whole.moment, pivot);
     moment_at_b += terms_at(whole.moment, length);
-    if (load.kind != ActionKind::distributed_load) continue;
+    if (load.kind != ActionKind::distributed_load || !first_load) continue;
+    first_load = false;
     e.load_resultant_kn = -terms_at(whole.shear, length);
     e.load_centre_m = whole.moment.front().point_m;
   }
@@ -85,42 +104,53 @@ Equilibrium equilibrium_numbers(const TypedProblem& p, const std::vector<Action>
   e.loads_moment_about_a_knm = moment_at_a;
   e.loads_moment_about_b_knm = 0.0 - moment_at_b;
   e.scale_knm = 0.0;
-  for (const Action& load : loads)
-    e.scale_knm += std::fabs(load.kind == ActionKind::distributed_load
-                                 ? load.value * (load.end_m - load.x_m) * p.length_m
-                             : load.kind == ActionKind::force ? load.value * p.length_m
-                                                              : load.value);
+  for (const Action& load : loads) e.scale_knm += std::fabs(scale_of(load, length));
   return e;
 }
 
-// Simply supported: the sum of moments about A gives R_B, the sum of forces
-// R_A. Cantilever: the sum of forces gives the clamp's force, the sum of
-// moments about it the clamp's moment. Both checked about x = L.
+// Pin and roller: the sum of moments about the pin gives the roller's
+// force, the sum of forces the pin's. A clamp: the sum of forces gives its
+// force, the sum of moments about it its moment. Checked about x = L (about
+// x = 0 for a clamp there).
 void solve_reactions(ExactBeam& beam) {
   Equilibrium& e = beam.equilibrium;
-  const double length = beam.typed.length_m;
-  if (beam.typed.beam_type == simply_supported) {
-    const double right = e.loads_moment_about_a_knm / length;
-    const double left = e.loads_total_kn - right;
-    beam.reactions = {{0.0, left, 0.0}, {length, right, 0.0}};
-    e.residual_knm = -left * length + e.loads_moment_about_b_knm;
-  } else {
-    const double force = e.loads_total_kn;
-    const double moment = e.loads_moment_about_a_knm;
-    beam.reactions = {{0.0, force, moment}};
-    e.residual_knm = moment - force * length + e.loads_moment_about_b_knm;
+  const BeamModel& m = beam.model;
+  const double length = m.length_m;
+  switch (m.supports) {
+    case Supports::pin_and_roller: {
+      const double right = e.loads_moment_about_a_knm / (m.roller_m - m.pin_m);
+      const double left = e.loads_total_kn - right;
+      beam.reactions = {{m.pin_m, left, 0.0}, {m.roller_m, right, 0.0}};
+      e.residual_knm = -left * (length - m.pin_m) + e.loads_moment_about_b_knm;
+      if (m.roller_m != length) e.residual_knm -= right * (length - m.roller_m);
+      return;
+    }
+    case Supports::clamp_left: {
+      const double force = e.loads_total_kn;
+      const double moment = e.loads_moment_about_a_knm;
+      beam.reactions = {{0.0, force, moment}};
+      e.residual_knm = moment - force * length + e.loads_moment_about_b_knm;
+      return;
+    }
+    case Supports::clamp_right: {
+      const double force = e.loads_total_kn;
+      const double moment = -e.loads_moment_about_b_knm;
+      beam.reactions = {{length, force, moment}};
+      e.residual_knm = e.loads_moment_about_a_knm - force * length - moment;
+      return;
+    }
   }
 }
 
 void list_actions(ExactBeam& beam, const std::vector<Action>& loads) {
-  const TypedProblem& p = beam.typed;
+  const bool clamped = beam.model.supports != Supports::pin_and_roller;
   for (const Reaction& r : beam.reactions) {
-    if (p.beam_type == cantilever)
-      beam.actions.push_back({ActionKind::support_moment, r.moment_knm, r.x_m, r.x_m});
-    beam.actions.push_back({ActionKind::support_force, r.force_kn, r.x_m, r.x_m});
+    if (clamped) beam.actions.push_back({ActionKind::support_moment, r.moment_knm, r.x_m, r.x_m, {}});
+    beam.actions.push_back({ActionKind::support_force, r.force_kn, r.x_m, r.x_m, {}});
   }
-  // Reactions, then P, M0, q before the sort by x: the order in which the
-  // values at a cut are summed, which their last digits depend on.
+  // Reactions, then forces, couples, distributed loads before the sort by
+  // x: the order in which the values at a cut are summed, which their last
+  // digits depend on.
   for (ActionKind kind : {ActionKind::force, ActionKind::couple, ActionKind::distributed_load})
     for (const Action& load : loads)
       if (load.kind == kind) beam.actions.push_back(load);
@@ -184,22 +214,29 @@ std::string_view side_name(Side side) {
   return "";
 }
 
-ExactBeam analyse_exact_beam(const BeamProblem& problem) {
+ExactBeam analyse_beam_model(const BeamModel& model) {
   ExactBeam beam;
-  beam.problem = problem;
-  if (beam.problem.beam_type != simply_supported) beam.problem.beam_type = cantilever;
-  beam.typed = typed_problem(beam.problem);
-  const double length = beam.typed.length_m;
+  beam.model = model;
+  const double length = model.length_m;
   if (!(length > 0.0) || !std::isfinite(length)) return beam;
   beam.solved = true;
-  const Present on = present_loads(beam.typed);
-  beam.zero = tolerances(beam.typed, on);
-  const std::vector<Action> loads = problem_loads(beam.typed, on);
-  beam.equilibrium = equilibrium_numbers(beam.typed, loads);
+  beam.zero = tolerances(model);
+  const std::vector<Action> loads = model_loads(model);
+  beam.equilibrium = equilibrium_numbers(model, loads);
   solve_reactions(beam);
   list_actions(beam, loads);
   build_sections(beam);
   find_extremes(beam);
+  return beam;
+}
+
+ExactBeam analyse_exact_beam(const BeamProblem& problem) {
+  BeamProblem analysed = problem;
+  if (analysed.beam_type != simply_supported) analysed.beam_type = cantilever;
+  ExactBeam beam = analyse_beam_model(model_of_problem(analysed));
+  beam.own_kind = true;
+  beam.problem = analysed;
+  beam.typed = typed_problem(analysed);
   return beam;
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/beam_model.h"
 #include "analysis/beam_problem.h"
 
 namespace analysis {
@@ -36,7 +37,7 @@ enum class Side { left, right, both };
 std::string_view side_name(Side side);
 
 struct Reaction {
-  double x_m = 0.0;         // 0 for support A or the clamp, L for support B
+  double x_m = 0.0;         // the pin (A), the roller (B) or the clamp
   double force_kn = 0.0;    // upward positive
   double moment_knm = 0.0;  // counter-clockwise positive; 0 at a pin or roller
 };
@@ -52,6 +53,9 @@ struct Action {
   double value = 0.0;
   double x_m = 0.0;    // its point; a distributed load's start
   double end_m = 0.0;  // a distributed load's end; x_m for the others
+  // A distributed load varying linearly: its kN/m at end_m (value is the
+  // one at x_m); none for a uniform load.
+  std::optional<double> value_at_end;
 };
 
 struct Section {
@@ -71,11 +75,16 @@ struct Segment {
   std::vector<int> left_actions;  // indices into ExactBeam::actions, acting left of every cut
   bool under_load = false;        // the cut crosses the distributed load: its part from
                                   // its start to x counts, not the whole load
-  double shear[2] = {};   // Q(x) = shear[0] + shear[1] * x
-  double moment[3] = {};  // M(x) = moment[0] + moment[1] * x + moment[2] * x^2
+  // Q(x) = shear[0] + shear[1] x + shear[2] x^2 (quadratic only under a
+  // linearly varying load), M(x) = moment[0] + ... + moment[3] x^3.
+  double shear[3] = {};
+  double moment[4] = {};
   // The section, inside or at an end, where this segment's Q is 0 and M is
-  // stationary; only under the distributed load.
+  // stationary; only under a distributed load. Under a linearly varying
+  // load Q may be 0 twice: shear_zero_sections has each, by x, and
+  // shear_zero_section the first.
   std::optional<int> shear_zero_section;
+  std::vector<int> shear_zero_sections;
   bool pure_bending = false;  // Q = 0 all along: M is constant
 };
 
@@ -113,7 +122,7 @@ struct Tolerances {
 // The numbers the equilibrium equations are written with.
 struct Equilibrium {
   double loads_total_kn = 0.0;     // P + q (b - a), downward
-  double load_resultant_kn = 0.0;  // q (b - a) ...
+  double load_resultant_kn = 0.0;  // the first distributed load's q (b - a) ...
   double load_centre_m = 0.0;      // ... acting at (a + b) / 2
   // Clockwise about x = 0: P xP + q (b - a) (a + b) / 2 - M0.
   double loads_moment_about_a_knm = 0.0;
@@ -124,8 +133,10 @@ struct Equilibrium {
 };
 
 struct ExactBeam {
-  BeamProblem problem;  // as analysed, beam_type 1 or 2
-  TypedProblem typed;   // its numbers as typed: what the analysis works with
+  BeamModel model;        // the beam as analysed: what every number below comes from
+  bool own_kind = false;  // the program's own problem: the two fields below are set
+  BeamProblem problem;    // as analysed, beam_type 1 or 2
+  TypedProblem typed;     // its numbers as typed
   bool solved = false;  // false when the length is not a positive number: nothing else is set
   Tolerances zero;
   std::vector<Reaction> reactions;  // A then B; the clamp alone for a cantilever
@@ -147,10 +158,17 @@ struct ExactBeam {
 bool is_zero_shear(const ExactBeam& beam, double shear_kn);
 bool is_zero_moment(const ExactBeam& beam, double moment_knm);
 
-// The exact analysis of an accepted problem (length above 0, every loaded
-// point on the beam). A beam type other than 2 is analysed as a cantilever.
-// A load of 0, or a distributed load of zero length, carries nothing and
-// adds neither an action nor a section.
+// The exact analysis of an accepted problem of the program's own kind
+// (length above 0, every loaded point on the beam): analyse_beam_model of
+// model_of_problem, with problem and typed set. A beam type other than 2 is
+// analysed as a cantilever. A load of 0, or a distributed load of zero
+// length, carries nothing and adds neither an action nor a section.
 ExactBeam analyse_exact_beam(const BeamProblem& problem);
+
+// The exact analysis of any beam the model describes; the model must have
+// no fault (model_fault). Loads of 0 and distributed loads of zero length
+// carry nothing, as above. Sums are taken forces first, then distributed
+// loads, then couples, each kind in the model's order.
+ExactBeam analyse_beam_model(const BeamModel& model);
 
 }  // namespace analysis

@@ -20,10 +20,8 @@ struct Mark {
 // The sections where a load or a support starts or ends, by x, merged where
 // they coincide.
 std::vector<Section> load_sections(const ExactBeam& beam) {
-  const TypedProblem& p = beam.typed;
-  std::vector<Mark> marks = {
-      {0.0, SectionReason::end}, {0.0, SectionReason::support}, {p.length_m, SectionReason::end}};
-  if (p.beam_type == simply_supported) marks.push_back({p.length_m, SectionReason::support});
+  std::vector<Mark> marks = {{0.0, SectionReason::end}, {beam.model.length_m, SectionReason::end}};
+  for (const Reaction& r : beam.reactions) marks.push_back({r.x_m, SectionReason::support});
   for (const Action& a : beam.actions) {
     if (a.kind == ActionKind::force) marks.push_back({a.x_m, SectionReason::force});
     if (a.kind == ActionKind::couple) marks.push_back({a.x_m, SectionReason::couple});
@@ -53,30 +51,73 @@ Segment segment_between(const std::vector<Action>& actions, double x0, double x1
       if (!segment_sees(piece, x0, x1)) continue;
       seen = true;
       if (piece.reach == Reach::between) seg.under_load = true;
-      add_expanded(piece.shear, seg.shear, 2);
-      add_expanded(piece.moment, seg.moment, 3);
+      add_expanded(piece.shear, seg.shear, 3);
+      add_expanded(piece.moment, seg.moment, 4);
     }
     if (seen) seg.left_actions.push_back(i);
   }
   return seg;
 }
 
-double load_intensity(const ExactBeam& beam, const Segment& seg) {
-  if (!seg.under_load) return 0.0;
-  for (int i : seg.left_actions)
-    if (beam.actions[i].kind == ActionKind::distributed_load) return beam.actions[i].value;
-  return 0.0;
+// The intensity at x0 and its slope of the distributed loads over the
+// segment from x0, summed.
+struct Intensity {
+  double q = 0.0, slope = 0.0;
+};
+
+Intensity load_intensity(const ExactBeam& beam, const Segment& seg, double x0) {
+  Intensity sum;
+  if (!seg.under_load) return sum;
+  for (int i : seg.left_actions) {
+    const Action& a = beam.actions[i];
+    if (a.kind != ActionKind::distributed_load || a.end_m <= x0) continue;
+    if (!a.value_at_end) {
+      sum.q += a.value;
+      continue;
+    }
+    const double slope = (*a.value_at_end - a.value) / (a.end_m - a.x_m);
+    sum.q += a.value + slope * (x0 - a.x_m);
+    sum.slope += slope;
+  }
+  return sum;
 }
 
 // Where Q = 0 under the load between sections x0 < x1.
 enum class Root { none, at_start, inside, at_end };
 
-// One segment as the cut sees it from x0: M(x0 + t) = m + s t - q t^2 / 2.
+// One segment as the cut sees it from x0, with k the loads' slope:
+// Q(x0 + t) = s - q t - k t^2 / 2, M(x0 + t) = m + s t - q t^2 / 2 - k t^3 / 6.
 struct Stretch {
-  double x0, x1, shear_start, shear_end, moment_start, q;
+  double x0, x1, shear_start, shear_end, moment_start, q, k;
 };
 
-Root shear_root(const ExactBeam& beam, const Stretch& s, double& root) {
+// The t > 0 where Q(x0 + t) = 0 under a varying load, by size: the roots of
+// -k/2 t^2 - q t + s = 0, written so that neither loses digits to a
+// difference of near equals. A double root (Q touching 0 without changing
+// sign) gives none.
+std::vector<double> varying_roots(const Stretch& s) {
+  const double a = -s.k / 2, b = -s.q, c = s.shear_start;
+  const double discriminant = b * b - 4 * a * c;
+  if (!(discriminant > 0)) return {};
+  const double half = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
+  std::vector<double> roots = {half / a};
+  if (half != 0.0) roots.push_back(c / half);
+  std::sort(roots.begin(), roots.end());
+  return roots;
+}
+
+// The points strictly inside the stretch (beyond the place tolerance from
+// its ends) where Q = 0 and changes sign, by x.
+std::vector<double> inner_shear_roots(const ExactBeam& beam, const Stretch& s) {
+  std::vector<double> inside;
+  for (double t : varying_roots(s)) {
+    const double x = s.x0 + t;
+    if (x - s.x0 > beam.zero.place_m && s.x1 - x > beam.zero.place_m) inside.push_back(x);
+  }
+  return inside;
+}
+
+Root uniform_shear_root(const ExactBeam& beam, const Stretch& s, double& root) {
   if (s.q == 0.0) return Root::none;
   if (is_zero_shear(beam, s.shear_start)) return Root::at_start;
   if (is_zero_shear(beam, s.shear_end)) return Root::at_end;
@@ -85,9 +126,32 @@ Root shear_root(const ExactBeam& beam, const Stretch& s, double& root) {
   return Root::inside;
 }
 
+// Where Q = 0: at the start, at the end, and the points inside.
+struct ShearRoots {
+  bool at_start = false, at_end = false;
+  std::vector<double> inside;
+};
+
+ShearRoots shear_roots(const ExactBeam& beam, const Stretch& s) {
+  ShearRoots roots;
+  if (s.k == 0.0) {
+    double root = 0.0;
+    const Root where = uniform_shear_root(beam, s, root);
+    roots.at_start = where == Root::at_start;
+    roots.at_end = where == Root::at_end;
+    if (where == Root::inside) roots.inside.push_back(root);
+    return roots;
+  }
+  roots.at_start = is_zero_shear(beam, s.shear_start);
+  roots.at_end = is_zero_shear(beam, s.shear_end);
+  roots.inside = inner_shear_roots(beam, s);
+  return roots;
+}
+
 double moment_in(const Stretch& s, double x) {
   const double t = x - s.x0;
-  return s.moment_start + s.shear_start * t - s.q * t * t / 2;
+  const double parabola = s.moment_start + s.shear_start * t - s.q * t * t / 2;
+  return s.k == 0.0 ? parabola : parabola - s.k * t * t * t / 6;
 }
 
 // The point between a and b where M, monotonic there, passes through 0:
@@ -109,7 +173,10 @@ double moment_root_between(const Stretch& s, double a, double b) {
 // that only touches the axis, or a zero at a section, gives none.
 std::vector<double> moment_roots(const ExactBeam& beam, const Stretch& s) {
   std::vector<double> points = {s.x0};
-  if (s.q != 0.0) {
+  if (s.k != 0.0) {
+    for (double x : varying_roots(s))
+      if (s.x0 + x > s.x0 && s.x0 + x < s.x1) points.push_back(s.x0 + x);
+  } else if (s.q != 0.0) {
     const double vertex = s.x0 + s.shear_start / s.q;
     if (vertex > s.x0 && vertex < s.x1) points.push_back(vertex);
   }
@@ -124,7 +191,8 @@ std::vector<double> moment_roots(const ExactBeam& beam, const Stretch& s) {
 }
 
 void add_stationary(ExactBeam& beam, Segment& seg, int section, double moment, Side side) {
-  seg.shear_zero_section = section;
+  if (!seg.shear_zero_section) seg.shear_zero_section = section;
+  seg.shear_zero_sections.push_back(section);
   add_reason(beam.sections[section], SectionReason::shear_zero);
   StationaryPoint point = {beam.sections[section].x_m, is_zero_moment(beam, moment) ? 0.0 : moment,
                            side};
@@ -147,12 +215,14 @@ Side one_side(const ExactBeam& beam, double moment, const Forces& other, Side si
 }
 
 // The special points inside a stretch, by x, each a section of its own.
-std::vector<Mark> inner_marks(const ExactBeam& beam, const Stretch& s, Root where, double root) {
+std::vector<Mark> inner_marks(const ExactBeam& beam, const Stretch& s, const ShearRoots& roots) {
   std::vector<Mark> marks;
-  if (where == Root::inside) marks.push_back({root, SectionReason::shear_zero});
+  for (double root : roots.inside) marks.push_back({root, SectionReason::shear_zero});
   for (double x : moment_roots(beam, s)) {
-    if (where == Root::inside && std::fabs(x - root) <= beam.zero.place_m) continue;
-    marks.push_back({x, SectionReason::moment_zero});
+    const bool at_a_root = std::any_of(roots.inside.begin(), roots.inside.end(), [&](double root) {
+      return std::fabs(x - root) <= beam.zero.place_m;
+    });
+    if (!at_a_root) marks.push_back({x, SectionReason::moment_zero});
   }
   std::sort(marks.begin(), marks.end(), [](const Mark& a, const Mark& b) { return a.x < b.x; });
   return marks;
@@ -164,14 +234,14 @@ void add_segment(ExactBeam& beam, const Section& end) {
   seg.start_section = static_cast<int>(beam.sections.size()) - 1;
   const Forces start = forces_at(beam.actions, x0, true);
   const Forces finish = forces_at(beam.actions, x1, false);
-  const Stretch s = {x0, x1, start.shear, finish.shear, start.moment, load_intensity(beam, seg)};
-  seg.pure_bending = s.q == 0.0 && is_zero_shear(beam, start.shear);
-  double root = 0.0;
-  const Root where = shear_root(beam, s, root);
-  if (where == Root::at_start)
+  const Intensity q = load_intensity(beam, seg, x0);
+  const Stretch s = {x0, x1, start.shear, finish.shear, start.moment, q.q, q.slope};
+  seg.pure_bending = s.q == 0.0 && s.k == 0.0 && is_zero_shear(beam, start.shear);
+  const ShearRoots roots = shear_roots(beam, s);
+  if (roots.at_start)
     add_stationary(beam, seg, seg.start_section, start.moment,
                    one_side(beam, start.moment, forces_at(beam.actions, x0, false), Side::right));
-  for (const Mark& m : inner_marks(beam, s, where, root)) {
+  for (const Mark& m : inner_marks(beam, s, roots)) {
     beam.sections.emplace_back();
     beam.sections.back().x_m = m.x;
     add_reason(beam.sections.back(), m.reason);
@@ -181,7 +251,7 @@ void add_segment(ExactBeam& beam, const Section& end) {
   }
   beam.sections.push_back(end);
   seg.end_section = static_cast<int>(beam.sections.size()) - 1;
-  if (where == Root::at_end)
+  if (roots.at_end)
     add_stationary(beam, seg, seg.end_section, finish.moment,
                    one_side(beam, finish.moment, forces_at(beam.actions, x1, true), Side::left));
   beam.segments.push_back(seg);

@@ -3,6 +3,7 @@
 // (the golden files pin them).
 #include "analysis/load_effects.h"
 
+#include <cmath>
 #include <limits>
 
 namespace analysis {
@@ -16,7 +17,7 @@ EffectPiece point_piece(double x, std::vector<PowerTerm> shear, std::vector<Powe
 
 // Under the load only its part from a to the cut acts: -q (x - a) and
 // -q (x - a)^2 / 2; past its end, the resultant q (b - a) at the centre.
-ActionEffect distributed_load_effect(const Action& a) {
+ActionEffect uniform_load_effect(const Action& a) {
   const double q = a.value;
   const double resultant = q * (a.end_m - a.x_m);
   const double centre = (a.x_m + a.end_m) / 2;
@@ -24,6 +25,53 @@ ActionEffect distributed_load_effect(const Action& a) {
   EffectPiece past = {Reach::from_start, a.end_m, beyond_the_beam,
                       {{-resultant, centre, 0, 1}}, {{-resultant, centre, 1, 1}}};
   return {{under, past}};
+}
+
+// A resultant F at c: -F to Q and -F (x - c) to M past the load.
+void add_resultant(EffectPiece& past, double force, double centre) {
+  if (force == 0.0) return;
+  past.shear.push_back({-force, centre, 0, 1});
+  past.moment.push_back({-force, centre, 1, 1});
+}
+
+// The textbook's split of a linear load for its resultants: where both ends
+// push the same way, a rectangle of the smaller intensity and a triangle of
+// the difference (its resultant at a third of the span from its tall side);
+// where they push opposite ways, a triangle falling to 0 and one rising
+// from 0.
+EffectPiece past_linear_load(const Action& a, double qa, double qb) {
+  const double span = a.end_m - a.x_m;
+  EffectPiece past = {Reach::from_start, a.end_m, beyond_the_beam, {}, {}};
+  const double near_a = a.x_m + span / 3, near_b = a.end_m - span / 3;
+  if ((qa >= 0) != (qb >= 0) || qa == 0 || qb == 0) {
+    add_resultant(past, qa * span / 2, near_a);
+    add_resultant(past, qb * span / 2, near_b);
+    return past;
+  }
+  const bool rising = std::fabs(qa) < std::fabs(qb);
+  const double base = rising ? qa : qb;
+  add_resultant(past, base * span, (a.x_m + a.end_m) / 2);
+  add_resultant(past, (rising ? qb - qa : qa - qb) * span / 2, rising ? near_b : near_a);
+  return past;
+}
+
+// Under the load, with k = (q_b - q_a) / (b - a): -q_a (x - a) - k (x - a)^2 / 2
+// to Q, -q_a (x - a)^2 / 2 - k (x - a)^3 / 6 to M.
+ActionEffect linear_load_effect(const Action& a) {
+  const double qa = a.value, qb = *a.value_at_end;
+  const double slope = (qb - qa) / (a.end_m - a.x_m);
+  EffectPiece under = {Reach::between, a.x_m, a.end_m, {}, {}};
+  if (qa != 0.0) {
+    under.shear.push_back({-qa, a.x_m, 1, 1});
+    under.moment.push_back({-qa, a.x_m, 2, 2});
+  }
+  under.shear.push_back({-slope, a.x_m, 2, 2});
+  under.moment.push_back({-slope, a.x_m, 3, 6});
+  return {{under, past_linear_load(a, qa, qb)}};
+}
+
+ActionEffect distributed_load_effect(const Action& a) {
+  return a.value_at_end ? linear_load_effect(a) : uniform_load_effect(a);
 }
 
 double binomial(int n, int k) {

@@ -33,11 +33,11 @@ struct CutCase {
 };
 
 TEST(LoadEffects, EachKindAtACutAsTheMethodOfSectionsGivesIt) {
-  const Action reaction = {ActionKind::support_force, 30, 0, 0};
-  const Action force = {ActionKind::force, 20, 2, 2};
-  const Action couple = {ActionKind::couple, 40, 3, 3};
-  const Action clamp = {ActionKind::support_moment, -140, 0, 0};
-  const Action load = {ActionKind::distributed_load, 10, 1, 4};
+  const Action reaction = {ActionKind::support_force, 30, 0, 0, {}};
+  const Action force = {ActionKind::force, 20, 2, 2, {}};
+  const Action couple = {ActionKind::couple, 40, 3, 3, {}};
+  const Action clamp = {ActionKind::support_moment, -140, 0, 0, {}};
+  const Action load = {ActionKind::distributed_load, 10, 1, 4, {}};
   const CutCase cases[] = {
       {reaction, 2.5, false, 30, 75},
       {force, 5, false, -20, -60},
@@ -59,10 +59,10 @@ TEST(LoadEffects, EachKindAtACutAsTheMethodOfSectionsGivesIt) {
 }
 
 TEST(LoadEffects, ThePolynomialOfEveryPieceIsItsTermsMultipliedOut) {
-  const Action actions[] = {{ActionKind::support_force, 36.5, 0.5, 0.5},
-                            {ActionKind::force, -7, 1.3, 1.3},
-                            {ActionKind::couple, 12, 2.2, 2.2},
-                            {ActionKind::distributed_load, 9, 0.4, 3.1}};
+  const Action actions[] = {{ActionKind::support_force, 36.5, 0.5, 0.5, {}},
+                            {ActionKind::force, -7, 1.3, 1.3, {}},
+                            {ActionKind::couple, 12, 2.2, 2.2, {}},
+                            {ActionKind::distributed_load, 9, 0.4, 3.1, {}}};
   for (const Action& a : actions)
     for (const EffectPiece& piece : analysis::effect_of(a).pieces) {
       double q[2] = {}, m[3] = {};
@@ -77,7 +77,7 @@ TEST(LoadEffects, ThePolynomialOfEveryPieceIsItsTermsMultipliedOut) {
 
 TEST(LoadEffects, ASegmentSeesWhatLiesWhollyLeftOfItsCuts) {
   const analysis::ActionEffect load =
-      analysis::effect_of({ActionKind::distributed_load, 10, 1, 4});
+      analysis::effect_of({ActionKind::distributed_load, 10, 1, 4, {}});
   ASSERT_EQ(load.pieces.size(), 2u);
   EXPECT_TRUE(analysis::segment_sees(load.pieces[0], 1, 2));   // under it
   EXPECT_FALSE(analysis::segment_sees(load.pieces[0], 4, 5));  // past it
