@@ -33,71 +33,96 @@ std::string off_beam(const std::string& what, double length) {
   return what + " lies outside the beam (0 ... " + metres(length) + ")";
 }
 
-std::string supports_fault(const BeamModel& m) {
-  if (m.supports != Supports::pin_and_roller) return "";
+ModelFault supports_fault(const BeamModel& m) {
+  if (m.supports != Supports::pin_and_roller) return {};
   const double l = m.length_m;
-  if (!on_beam(m.pin_m, l)) return off_beam("the pin at " + metres(m.pin_m), l);
+  if (!on_beam(m.pin_m, l))
+    return {off_beam("the pin at " + metres(m.pin_m), l), "supports", -1, "pin_m"};
   if (!on_beam(m.roller_m, l))
-    return off_beam("the roller at " + metres(m.roller_m), l);
+    return {off_beam("the roller at " + metres(m.roller_m), l), "supports", -1, "roller_m"};
   if (m.pin_m == m.roller_m)
-    return "the pin and the roller both stand at " + metres(m.pin_m) +
-           ": the beam would turn about that point";
+    return {"the pin and the roller both stand at " + metres(m.pin_m) +
+                ": the beam would turn about that point",
+            "supports", -1, "roller_m"};
   if (!(m.pin_m < m.roller_m))
-    return "the pin at " + metres(m.pin_m) + " stands right of the roller at " +
-           metres(m.roller_m) + "; give the supports left to right";
-  return "";
+    return {"the pin at " + metres(m.pin_m) + " stands right of the roller at " +
+                metres(m.roller_m) + "; give the supports left to right",
+            "supports", -1, "pin_m"};
+  return {};
 }
 
 template <class List>
-std::string count_fault(const List& list, const char* plural) {
-  if (static_cast<int>(list.size()) <= max_of_a_kind) return "";
-  return std::to_string(list.size()) + " " + plural + ": at most " +
-         std::to_string(max_of_a_kind) + " of each kind";
+ModelFault count_fault(const List& list, const char* plural, const char* name) {
+  if (static_cast<int>(list.size()) <= max_of_a_kind) return {};
+  return {std::to_string(list.size()) + " " + plural + ": at most " +
+              std::to_string(max_of_a_kind) + " of each kind",
+          name, max_of_a_kind, ""};
 }
 
-std::string value_fault(const std::string& what, double value, const char* unit) {
-  if (in_range(value)) return "";
-  return what + ": " + number(value) + " " + unit + " is out of range (at most " +
-         number(max_value) + " in size)";
+// Where a fault of an entry stands.
+struct Entry {
+  std::string what;  // "force 2"
+  const char* list;
+  int index;
+};
+
+ModelFault entry_fault(const Entry& e, const std::string& message, const char* field) {
+  return {e.what + message, e.list, e.index, field};
 }
 
-std::string point_fault(const std::string& what, double value, const char* unit, double x,
-                        double length) {
-  const std::string fault = value_fault(what, value, unit);
-  if (!fault.empty()) return fault;
-  if (!on_beam(x, length)) return off_beam(what + ": its point " + metres(x), length);
-  return "";
+ModelFault value_fault(const Entry& e, double value, const char* unit, const char* field) {
+  if (in_range(value)) return {};
+  return entry_fault(e, ": " + number(value) + " " + unit + " is out of range (at most " +
+                            number(max_value) + " in size)",
+                     field);
 }
 
-std::string load_fault(const std::string& what, const LinearLoad& q, double length) {
-  std::string fault = value_fault(what, q.kn_per_m_start, "kN/m");
-  if (fault.empty()) fault = value_fault(what, q.kn_per_m_end, "kN/m");
-  if (!fault.empty()) return fault;
-  if (!(q.start_m >= 0.0)) return what + " starts at " + metres(q.start_m) + ", left of the beam";
+ModelFault point_fault(const Entry& e, double value, const char* unit, const char* field,
+                       double x, double length) {
+  ModelFault fault = value_fault(e, value, unit, field);
+  if (!fault.message.empty()) return fault;
+  if (!on_beam(x, length)) return entry_fault(e, off_beam(": its point " + metres(x), length), "x_m");
+  return {};
+}
+
+ModelFault load_fault(const Entry& e, const LinearLoad& q, double length) {
+  ModelFault fault = value_fault(e, q.kn_per_m_start, "kN/m", "kn_per_m_start");
+  if (fault.message.empty()) fault = value_fault(e, q.kn_per_m_end, "kN/m", "kn_per_m_end");
+  if (!fault.message.empty()) return fault;
+  if (!(q.start_m >= 0.0))
+    return entry_fault(e, " starts at " + metres(q.start_m) + ", left of the beam", "start_m");
   if (!(q.end_m <= length))
-    return what + " ends at " + metres(q.end_m) + ", past the beam's end at " + metres(length);
+    return entry_fault(e, " ends at " + metres(q.end_m) + ", past the beam's end at " +
+                              metres(length),
+                       "end_m");
   if (!(q.start_m <= q.end_m))
-    return what + " starts at " + metres(q.start_m) + ", after its end at " + metres(q.end_m);
-  return "";
+    return entry_fault(e, " starts at " + metres(q.start_m) + ", after its end at " +
+                              metres(q.end_m),
+                       "start_m");
+  return {};
 }
 
-std::string loads_fault(const BeamModel& m) {
+Entry entry(const char* name, const char* list, size_t i) {
+  return {std::string(name) + " " + std::to_string(i + 1), list, static_cast<int>(i)};
+}
+
+ModelFault loads_fault(const BeamModel& m) {
   const double l = m.length_m;
   for (size_t i = 0; i < m.forces.size(); ++i) {
-    const std::string f = point_fault("force " + std::to_string(i + 1), m.forces[i].kn, "kN",
-                                      m.forces[i].x_m, l);
-    if (!f.empty()) return f;
+    ModelFault f = point_fault(entry("force", "forces", i), m.forces[i].kn, "kN", "kn",
+                               m.forces[i].x_m, l);
+    if (!f.message.empty()) return f;
   }
   for (size_t i = 0; i < m.couples.size(); ++i) {
-    const std::string f = point_fault("couple " + std::to_string(i + 1), m.couples[i].knm,
-                                      "kN·m", m.couples[i].x_m, l);
-    if (!f.empty()) return f;
+    ModelFault f = point_fault(entry("couple", "couples", i), m.couples[i].knm, "kN·m", "knm",
+                               m.couples[i].x_m, l);
+    if (!f.message.empty()) return f;
   }
   for (size_t i = 0; i < m.loads.size(); ++i) {
-    const std::string f = load_fault("distributed load " + std::to_string(i + 1), m.loads[i], l);
-    if (!f.empty()) return f;
+    ModelFault f = load_fault(entry("distributed load", "loads", i), m.loads[i], l);
+    if (!f.message.empty()) return f;
   }
-  return "";
+  return {};
 }
 
 // A whole number a 16-bit load holds.
@@ -151,15 +176,17 @@ double as_typed(float value) {
   return typed;
 }
 
-std::string model_fault(const BeamModel& m) {
+ModelFault model_fault(const BeamModel& m) {
   const double l = m.length_m;
-  if (!(l > 0.0)) return "the length " + metres(l) + " is not above 0";
+  if (!(l > 0.0)) return {"the length " + metres(l) + " is not above 0", "", -1, "length_m"};
   if (!(l <= max_length_m))
-    return "the length " + metres(l) + " is out of range (at most " + metres(max_length_m) + ")";
-  for (const std::string& fault : {count_fault(m.forces, "forces"),
-                                   count_fault(m.couples, "couples"),
-                                   count_fault(m.loads, "distributed loads"), supports_fault(m)})
-    if (!fault.empty()) return fault;
+    return {"the length " + metres(l) + " is out of range (at most " + metres(max_length_m) + ")",
+            "", -1, "length_m"};
+  for (const ModelFault& fault : {count_fault(m.forces, "forces", "forces"),
+                                  count_fault(m.couples, "couples", "couples"),
+                                  count_fault(m.loads, "distributed loads", "loads"),
+                                  supports_fault(m)})
+    if (!fault.message.empty()) return fault;
   return loads_fault(m);
 }
 

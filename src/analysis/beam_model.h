@@ -60,11 +60,22 @@ constexpr int max_of_a_kind = 50;
 constexpr double max_length_m = 1e6;
 constexpr double max_value = 1e12;
 
-// Empty when the model can be analysed; otherwise one line saying what is
-// out of range and where ("force 2: its point 7 m lies outside the beam
-// (0 ... 6 m)"). A pin and a roller at one point (a mechanism) are refused
-// here; an indeterminate beam cannot be written in this record at all.
-std::string model_fault(const BeamModel& model);
+// What is out of range in a model and where: the list ("forces",
+// "couples", "loads", "supports" or "" for the length), the entry's index
+// in it (-1 for none) and the field's name as the problem file writes it
+// ("x_m", "end_m", "pin_m", ...), so that a reader can name its place.
+struct ModelFault {
+  std::string message;  // empty: no fault
+  std::string list;
+  int index = -1;
+  std::string field;
+};
+
+// The first fault of the model: one line saying what is out of range and
+// where ("force 2: its point 7 m lies outside the beam (0 ... 6 m)"). A pin
+// and a roller at one point (a mechanism) are refused here; an
+// indeterminate beam cannot be written in this record at all.
+ModelFault model_fault(const BeamModel& model);
 
 // The shortest decimal text of a stored 32-bit real, read as a double:
 // what the user typed.

@@ -33,7 +33,9 @@ void write_point_checks(const ExactBeam& beam, const Writer& w, Lines& out) {
       out.push_back(fill(w.phrases.check_couple,
                          {w.value(a.value), w.place(a.x_m), side_value(w, s->moment_left_knm),
                           side_value(w, s->moment_right_knm), w.value(-a.value)}));
-    if (a.kind != ActionKind::distributed_load) continue;
+    // A linearly varying load changes Q's slope along it: its rule is the
+    // segments' dM/dx = Q below, not one slope.
+    if (a.kind != ActionKind::distributed_load || a.value_at_end) continue;
     out.push_back(fill(w.phrases.check_load,
                        {w.place(a.x_m), w.place(a.end_m), w.value(-a.value * (a.end_m - a.x_m)),
                         w.value(-a.value), std::string(a.value > 0 ? w.phrases.bulge_down
@@ -48,10 +50,12 @@ void write_slopes(const ExactBeam& beam, const Writer& w, Lines& out) {
   for (const Segment& seg : beam.segments) {
     ++number;
     const double x = (beam.sections[seg.start_section].x_m + beam.sections[seg.end_section].x_m) / 2;
-    const double slope[2] = {seg.moment[1], 2 * seg.moment[2]};
-    const double shear = seg.shear[0] + seg.shear[1] * x;
+    // The cubic terms are 0 but under a linearly varying load.
+    const double slope[3] = {seg.moment[1], 2 * seg.moment[2], 3 * seg.moment[3]};
+    double shear = seg.shear[0] + seg.shear[1] * x;
+    if (seg.shear[2] != 0.0) shear += seg.shear[2] * x * x;
     out.push_back(fill(w.phrases.check_slope,
-                       {std::to_string(number), polynomial_text(slope, 2, w.language),
+                       {std::to_string(number), polynomial_text(slope, 3, w.language),
                         w.place(x), w.value(std::fabs(shear) <= beam.zero.shear_kn ? 0.0 : shear)}));
   }
 }

@@ -64,9 +64,9 @@ std::string equation_chain(const std::vector<std::string>& expressions) {
 
 std::string polynomial_text(const double* coefficients, int count, Language language,
                             const std::string& variable) {
-  const std::string powers[] = {"", variable, variable + "^2"};
+  const std::string powers[] = {"", variable, variable + "^2", variable + "^3"};
   std::vector<Term> terms;
-  for (int i = 0; i < count && i < 3; ++i) terms.push_back({coefficients[i], powers[i]});
+  for (int i = 0; i < count && i < 4; ++i) terms.push_back({coefficients[i], powers[i]});
   return join_terms(terms, true, language);
 }
 

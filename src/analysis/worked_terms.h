@@ -32,8 +32,9 @@ Term cut_term(const PowerTerm& term, Language language);
 // more than the one before (not the same text, nor the next one's number).
 std::string equation_chain(const std::vector<std::string>& expressions);
 
-// Q(x) = c0 + c1·x or M(x) = c0 + c1·x + c2·x^2 from its coefficients; with
-// a variable other than "x" (x0, or a number substituted) in its place.
+// Q(x) = c0 + c1·x (+ c2·x^2) or M(x) = c0 + c1·x + c2·x^2 (+ c3·x^3) from
+// its coefficients; with a variable other than "x" (x0, or a number
+// substituted) in its place.
 std::string polynomial_text(const double* coefficients, int count, Language language,
                             const std::string& variable = "x");
 

@@ -9,8 +9,10 @@
 #include <limits>
 #include <optional>
 
+#include "analysis/model_solution.h"
 #include "analysis/sign_conventions.h"
 #include "analysis/worked_solution.h"
+#include "control/problem_json.h"
 #include "widgets/diagram_label_text.h"
 
 namespace control {
@@ -76,17 +78,6 @@ void add_grid_analysis(const AnalyzeResult& r, bool points, Json& out) {
   out["points"] = std::move(list);
 }
 
-Json problem_object(const analysis::BeamProblem& problem) {
-  return {{"beam_type", problem.beam_type},
-          {"length_m", stored(problem.length_m)},
-          {"force", {{"kn", problem.force_kn}, {"x_m", stored(problem.force_x_m)}}},
-          {"load",
-           {{"kn_per_m", problem.load_kn_per_m},
-            {"start_m", stored(problem.load_start_m)},
-            {"end_m", stored(problem.load_end_m)}}},
-          {"moment", {{"knm", problem.moment_knm}, {"x_m", stored(problem.moment_x_m)}}}};
-}
-
 Json conventions_object() {
   const analysis::SignConventions s = analysis::sign_conventions(analysis::Language::english);
   return {{"load", s.load}, {"couple", s.couple}, {"shear", s.shear}, {"moment", s.moment}};
@@ -131,19 +122,21 @@ Json extremes_object(const analysis::ExactBeam& e) {
 }
 
 void add_exact_analysis(const AnalyzeResult& r, const ReportOptions& options, Json& out) {
-  out["problem"] = problem_object(r.problem);
+  out["problem"] = model_json(r.exact.model);
   out["conventions"] = conventions_object();
   out["reactions"] = reaction_list(r.exact);
   out["sections"] = section_list(r.exact);
   out["extremes"] = extremes_object(r.exact);
-  if (options.steps) out["steps"] = analysis::worked_solution(r.exact, options.language);
+  if (options.steps)
+    out["steps"] = r.exact.own_kind ? analysis::worked_solution(r.exact, options.language)
+                                    : analysis::model_solution(r.exact, options.language);
 }
 
 }  // namespace
 
 Json analysis_json(const AnalyzeResult& result, const ReportOptions& options) {
   Json out = Json::object();
-  add_grid_analysis(result, options.points, out);
+  if (result.on_grid) add_grid_analysis(result, options.points, out);
   add_exact_analysis(result, options, out);
   return out;
 }

@@ -3,14 +3,17 @@
 // 1 refused problem or no settings, 2 malformed option.
 #include "control/analyze_command.h"
 
+#include "analysis/beam_model.h"
 #include "control/analysis_json.h"
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
 #include "control/analyze_result.h"
 #include "control/analyze_variant.h"
 #include "control/settings_file.h"
+#include "control/problem_json.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
+#include "platform/file_reader.h"
 #include "platform/message_locale.h"
 
 namespace control {
@@ -19,6 +22,9 @@ namespace {
 constexpr int status_done = platform::status_code(platform::ExitStatus::done);
 constexpr int status_refused = platform::status_code(platform::ExitStatus::failed);
 constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad_command_line);
+
+// A problem file is a few kilobytes; a megabyte is no problem file.
+constexpr std::size_t problem_file_limit = 1 << 20;
 
 constexpr const char* usage =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
@@ -81,6 +87,62 @@ ReportOptions report_options(const AnalyzeRequest& request) {
   return options;
 }
 
+// The problem of --problem FILE (or - for standard input); false with the
+// line to print.
+bool read_problem_file(const std::string& name, analysis::BeamModel& model, std::string& error) {
+  platform::FileBytes file;
+  const platform::FileRead read = name == "-"
+                                      ? platform::read_standard_input(problem_file_limit, file)
+                                      : platform::read_regular_file(name, problem_file_limit, file);
+  const std::string shown = name == "-" ? "standard input" : name;
+  if (read == platform::FileRead::absent) error = shown + ": no such file";
+  if (read == platform::FileRead::unreadable) error = shown + ": " + file.cause;
+  if (read == platform::FileRead::read && file.longer)
+    error = shown + ": longer than a problem file can be (1 MiB)";
+  if (!error.empty()) return false;
+  if (read_model_json(file.bytes, model, error)) return true;
+  error = shown + ": " + error;
+  return false;
+}
+
+int write_report(const AnalyzeResult& result, const AnalyzeRequest& request) {
+  const ReportOptions options = report_options(request);
+  platform::write_console(platform::ConsoleStream::output, request.json
+                                                               ? json_report(result, options)
+                                                               : text_report(result, options));
+  return status_done;
+}
+
+// A general beam: its exact analysis, or, when it is of the program's own
+// kind, the problem the screens would show (then the grid keys too).
+// -1 when the request goes on as the program's own problem.
+int run_general_beam(AnalyzeRequest& request) {
+  std::string error;
+  if (!request.problem_file.empty() && !read_problem_file(request.problem_file, request.model, error)) {
+    write_error("vergo analyze: " + error);
+    return status_malformed;
+  }
+  const analysis::ModelFault fault = analysis::model_fault(request.model);
+  if (!fault.message.empty()) {
+    write_error("vergo analyze: problem refused: " + fault.message);
+    return status_refused;
+  }
+  if (const std::optional<analysis::BeamProblem> own = analysis::own_kind_problem(request.model)) {
+    request.problem = *own;
+    return -1;
+  }
+  if (request.points || request.labels) {
+    write_error(std::string("vergo analyze: option ") + (request.points ? "--points" : "--labels") +
+                " shows the diagrams view's grid, which only a problem of the program's own kind "
+                "has (supports at 0 and L or a clamp at the left, one whole-number load of each "
+                "kind)");
+    return status_malformed;
+  }
+  AnalyzeResult result;
+  analyse_model(request.model, result);
+  return write_report(result, request);
+}
+
 }  // namespace
 
 int run_analyze_command(const std::vector<std::string>& args) {
@@ -98,6 +160,10 @@ int run_analyze_command(const std::vector<std::string>& args) {
     return status_done;
   }
   if (variant.number != 0) request.problem = picked_problem(variant);
+  if (request.general && variant.number == 0) {
+    const int status = run_general_beam(request);
+    if (status >= 0) return status;
+  }
   if (request.grid_intervals == 0) {
     DisplaySettings settings;
     if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
@@ -119,11 +185,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     write_error("vergo analyze: problem refused: its forces overflow the 32-bit real range");
     return status_refused;
   }
-  const ReportOptions options = report_options(request);
-  platform::write_console(platform::ConsoleStream::output, request.json
-                                                               ? json_report(result, options)
-                                                               : text_report(result, options));
-  return status_done;
+  return write_report(result, request);
 }
 
 }  // namespace control

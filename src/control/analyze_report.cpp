@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/model_solution.h"
 #include "analysis/sign_conventions.h"
 #include "analysis/worked_phrases.h"
 #include "analysis/worked_solution.h"
@@ -23,6 +24,9 @@ constexpr int console_width = 80;
 
 struct ReportWords {
   std::string_view signs, supports, clamp, at, check;
+  // A beam of the general model: the clamp wherever it stands, the pin and
+  // the roller named, the check about the far support or the free end.
+  std::string_view clamp_at, at_pin, at_roller, check_model;
   std::string_view sections;  // the mark of a side that does not exist
   std::array<std::string_view, 6> headings;
   std::array<std::string_view, 8> reasons;  // in SectionReason's order
@@ -35,6 +39,10 @@ constexpr ReportWords russian = {
     .clamp = "Реакции заделки при x = 0 м:",
     .at = ", при x = {} м",
     .check = "  проверка, сумма моментов относительно x = L: {} кН·м",
+    .clamp_at = "Реакции заделки при x = {} м:",
+    .at_pin = ", шарнирно-неподвижная опора, x = {} м",
+    .at_roller = ", шарнирно-подвижная опора, x = {} м",
+    .check_model = "  проверка, сумма моментов: {} кН·м",
     .sections = "Сечения (x в м, Q в кН, M в кН·м; —: этой стороны у конца балки нет):",
     .headings = {"x", "Q слева", "Q справа", "M слева", "M справа", "почему"},
     .reasons = {"конец", "опора", "сила P", "момент M0", "начало q", "конец q", "Q = 0",
@@ -48,6 +56,10 @@ constexpr ReportWords english = {
     .clamp = "Reactions of the clamp at x = 0 m:",
     .at = ", at x = {} m",
     .check = "  check, sum of the moments about x = L: {} kN·m",
+    .clamp_at = "Reactions of the clamp at x = {} m:",
+    .at_pin = ", at the pin, x = {} m",
+    .at_roller = ", at the roller, x = {} m",
+    .check_model = "  check, sum of the moments: {} kN·m",
     .sections = "Sections (x in m, Q in kN, M in kN·m; —: no such side at an end of the beam):",
     .headings = {"x", "Q left", "Q right", "M left", "M right", "why"},
     .reasons = {"end", "support", "force P", "couple M0", "load q starts", "load q ends",
@@ -84,7 +96,33 @@ std::string reaction_line(std::string_view name, double value, std::string_view 
   return line;
 }
 
+std::string model_reactions_text(const analysis::ExactBeam& e, Language language) {
+  const ReportWords& w = report_words(language);
+  const analysis::WorkedPhrases& ph = analysis::worked_phrases(language);
+  std::string out;
+  if (e.model.supports == analysis::Supports::pin_and_roller) {
+    out = std::string(w.supports) + "\n";
+    for (size_t i = 0; i < 2; ++i)
+      out += reaction_line(i == 0 ? "R_A" : "R_B", e.reactions[i].force_kn, ph.kn, ph.upward,
+                           ph.downward, language) +
+             analysis::fill(i == 0 ? w.at_pin : w.at_roller,
+                            {analysis::place_text(e.reactions[i].x_m, language)}) +
+             "\n";
+  } else {
+    const analysis::Reaction& clamp = e.reactions[0];
+    out = analysis::fill(w.clamp_at, {analysis::place_text(clamp.x_m, language)}) + "\n";
+    out += reaction_line("R_A", clamp.force_kn, ph.kn, ph.upward, ph.downward, language) + "\n";
+    out += reaction_line("M_A", clamp.moment_knm, ph.knm, ph.counter_clockwise, ph.clockwise,
+                         language) +
+           "\n";
+  }
+  return out +
+         analysis::fill(w.check_model, {analysis::value_text(e.equilibrium.residual_knm, language)}) +
+         "\n";
+}
+
 std::string reactions_text(const analysis::ExactBeam& e, Language language) {
+  if (!e.own_kind) return model_reactions_text(e, language);
   const ReportWords& w = report_words(language);
   const analysis::WorkedPhrases& ph = analysis::worked_phrases(language);
   std::string out;
@@ -179,16 +217,19 @@ std::string text_report(const AnalyzeResult& r, const ReportOptions& options) {
   const analysis::ExactBeam& e = r.exact;
   const Language language = options.language;
   std::string out;
-  for (const std::string& line : analysis::problem_in_words(e, language))
+  for (const std::string& line : e.own_kind ? analysis::problem_in_words(e, language)
+                                            : analysis::model_in_words(e, language))
     for (const std::string& part : analysis::wrap_line(line, analysis::worked_solution_width))
       out += part + "\n";
   out += signs_text(language) + "\n";
   out += reactions_text(e, language) + "\n";
   out += sections_text(e, language) + "\n";
   out += extremes_text(e, language);
-  if (options.labels) out += "\n" + grid_labels_text(r);
-  if (options.points) out += "\n" + grid_points_text(r);
-  if (options.steps) out += "\n" + lines_text(analysis::worked_solution(e, language));
+  if (options.labels && r.on_grid) out += "\n" + grid_labels_text(r);
+  if (options.points && r.on_grid) out += "\n" + grid_points_text(r);
+  if (options.steps)
+    out += "\n" + lines_text(e.own_kind ? analysis::worked_solution(e, language)
+                                        : analysis::model_solution(e, language));
   return out;
 }
 

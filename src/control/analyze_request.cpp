@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "analysis/beam_grid.h"
+#include "control/model_option_values.h"
 #include "control/option_words.h"
 #include "platform/plus_sign.h"
 #include "widgets/round_trip_text.h"
@@ -26,7 +27,7 @@ bool has_negative_exponent(std::string_view text) {
 }
 
 // How an option's value read.
-enum class ValueRead { read, malformed, no_place, too_large, too_small };
+enum class ValueRead { read, malformed, no_place, too_large, too_small, not_with_model };
 
 // Nearest float, as a value text is stored; a number too small for a float
 // becomes what the double makes of it (0 or a subnormal), one too large for
@@ -149,8 +150,30 @@ const char* placed_form(std::string_view option) {
   return "--moment M@X (M kN*m at X m), e.g. --moment 40@6";
 }
 
+bool is_model_option(std::string_view option) {
+  return option == "--supports" || option == "--clamp" || option == "--problem";
+}
+
+bool is_problem_part(std::string_view option) {
+  return option == "--length" || option == "--force" || option == "--load" ||
+         option == "--moment" || option == "--supports" || option == "--clamp";
+}
+
+ValueRead apply_general_option(std::string_view option, std::string_view value,
+                               AnalyzeRequest& r) {
+  if (option == "--type") return ValueRead::not_with_model;
+  if (option == "--problem") {
+    r.problem_file = std::string(value);
+    return outcome(!value.empty());
+  }
+  r.model_options |= is_problem_part(option);
+  return outcome(apply_model_option(option, value, r.model));
+}
+
 ValueRead apply_option(std::string_view option, std::string_view value, AnalyzeRequest& r) {
   analysis::BeamProblem& p = r.problem;
+  if (r.general && (is_problem_part(option) || is_model_option(option) || option == "--type"))
+    return apply_general_option(option, value, r);
   if (option == "--type") {
     if (value != "1" && value != "2") return ValueRead::malformed;
     p.beam_type = value == "1" ? analysis::cantilever : analysis::simply_supported;
@@ -170,7 +193,23 @@ ValueRead apply_option(std::string_view option, std::string_view value, AnalyzeR
 
 bool takes_value(std::string_view option) {
   return option == "--type" || option == "--length" || option == "--force" ||
-         option == "--load" || option == "--moment" || option == "--grid" || option == "--lang";
+         option == "--load" || option == "--moment" || option == "--grid" || option == "--lang" ||
+         is_model_option(option);
+}
+
+// Whether any option names the general beam: then every load option reads
+// the model's way, wherever it stands.
+bool names_general_beam(const std::vector<std::string>& args) {
+  for (std::size_t i = 0; i < args.size(); ++i)
+    if (is_model_option(option_word(args, i).name)) return true;
+  return false;
+}
+
+const char* form_of(std::string_view option, const AnalyzeRequest& r) {
+  if (r.general && (is_problem_part(option) || option == "--problem"))
+    return option == "--problem" ? "a file name, or - for standard input"
+                                 : model_option_form(option);
+  return expected_form(option);
 }
 
 bool is_switch(std::string_view option) {
@@ -207,6 +246,7 @@ std::string out_of_range(std::string_view option, const std::string& quoted, Val
 
 bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
                            std::string& error) {
+  request.general = names_general_beam(args);
   for (std::size_t i = 0; i < args.size(); ++i) {
     OptionWord word = option_word(args, i);
     const std::string_view option = word.name;
@@ -218,7 +258,7 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
     if (!takes_value(option)) return refuse_option(error, "unknown option '" + args[i] + "'");
     if (!take_value(args, i, word))
       return refuse_option(error, "option " + std::string(option) + " needs a value: " +
-                             expected_form(option));
+                             form_of(option, request));
     const std::string_view value = word.value;
     const std::string quoted = "'" + std::string(value) + "'";
     const ValueRead read = apply_option(option, value, request);
@@ -227,7 +267,11 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
         break;
       case ValueRead::malformed:
         return refuse_option(error, "option " + std::string(option) + ": " + quoted + " is not " +
-                               expected_form(option));
+                               form_of(option, request));
+      case ValueRead::not_with_model:
+        return refuse_option(error, "option " + std::string(option) +
+                               " names the program's two beams; with --supports, --clamp or "
+                               "--problem the supports are given by those");
       case ValueRead::no_place:
         return refuse_option(error, "option " + std::string(option) + ": " + quoted +
                                " has no place; write " + placed_form(option));
@@ -236,6 +280,9 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
         return refuse_option(error, out_of_range(option, quoted, read));
     }
   }
+  if (!request.problem_file.empty() && request.model_options)
+    return refuse_option(error, "option --problem gives the whole problem; give no --length, "
+                                "--supports, --clamp or load beside it");
   return true;
 }
 

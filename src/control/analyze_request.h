@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/beam_model.h"
 #include "analysis/beam_problem.h"
 #include "analysis/exact_text.h"
 #include "analysis/problem_check.h"
@@ -22,11 +23,26 @@ struct AnalyzeRequest {
   bool steps = false;   // the worked solution
   bool help = false;
   std::optional<analysis::Language> language;  // --lang; else the message locale's
+  // --supports, --clamp or --problem among the options: the beam is the
+  // general model, with only the loads given (reals), not `problem`.
+  bool general = false;
+  analysis::BeamModel model = default_model();
+  std::string problem_file;  // --problem FILE ("-": standard input), read by the command
+  bool model_options = false;  // a --length or a load came beside --problem
+
+  static analysis::BeamModel default_model() {
+    analysis::BeamModel m;
+    m.length_m = 6.0;  // the program's own default span
+    m.roller_m = 6.0;
+    return m;
+  }
 };
 
 // False with one line naming the malformed option in `error`. A load other
 // than 0 must come with its place (P@X, Q@A..B, M@X); every real may be
-// written with a decimal comma.
+// written with a decimal comma. With --supports, --clamp or --problem the
+// loads are reals and repeatable, --type is refused, and --problem takes
+// no other part of the problem beside it.
 bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
                            std::string& error);
 

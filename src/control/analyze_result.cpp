@@ -12,6 +12,11 @@ void analyse_problem(const analysis::BeamProblem& problem, int16_t grid_interval
   result.exact = analysis::analyse_exact_beam(problem);
 }
 
+void analyse_model(const analysis::BeamModel& model, AnalyzeResult& result) {
+  result.on_grid = false;
+  result.exact = analysis::analyse_beam_model(model);
+}
+
 bool forces_finite(const AnalyzeResult& result) {
   const analysis::ForceDiagrams& d = result.analysis.diagrams;
   if (!std::isfinite(d.reaction)) return false;

@@ -17,6 +17,10 @@ struct AnalyzeResult {
   analysis::BeamProblem problem;    // as analysed
   analysis::BeamAnalysis analysis;  // on the grid: what the diagrams view draws
   analysis::ExactBeam exact;        // reactions, sections and extremes
+  // False for a beam of the general model that is not of the program's own
+  // kind: the diagrams view could not show it, so there is no grid analysis
+  // (problem and analysis unset) and no grid keys are written.
+  bool on_grid = true;
 };
 
 // What a report shows beyond its main part.
@@ -31,6 +35,9 @@ struct ReportOptions {
 // Both analyses of an accepted problem (analysis::check_problem gives none).
 void analyse_problem(const analysis::BeamProblem& problem, int16_t grid_intervals,
                      AnalyzeResult& result);
+
+// The exact analysis alone of a general beam (model_fault gives none).
+void analyse_model(const analysis::BeamModel& model, AnalyzeResult& result);
 
 // False when a grid value overflowed the 32-bit reals (a length near 3e38,
 // say): such a result is no analysis to print.

@@ -95,6 +95,20 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes, FileB
   return FileRead::read;
 }
 
+FileRead read_standard_input(std::size_t max_bytes, FileBytes& file) {
+  file = FileBytes{};
+  read_pieces(stdin, later_piece, max_bytes, file.bytes);
+  if (std::ferror(stdin)) {
+    file.cause = "cannot be read";
+    return FileRead::unreadable;
+  }
+  if (file.bytes.size() > max_bytes) {
+    file.bytes.resize(max_bytes);
+    file.longer = true;
+  }
+  return FileRead::read;
+}
+
 bool regular_file_holds(const std::string& path, std::string_view bytes) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(path, error)) return false;

@@ -26,6 +26,10 @@ struct FileBytes {
 // never opened and so never waited on.
 FileRead read_regular_file(const std::string& path, std::size_t max_bytes, FileBytes& file);
 
+// Reads at most max_bytes of standard input, to its end: `-` in place of a
+// file name.
+FileRead read_standard_input(std::size_t max_bytes, FileBytes& file);
+
 // True when the file at path is a regular file holding exactly these bytes;
 // it is read piece by piece, and nothing of it is kept.
 bool regular_file_holds(const std::string& path, std::string_view bytes);
