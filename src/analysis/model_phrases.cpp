@@ -7,7 +7,8 @@ namespace {
 const ModelPhrases russian = {
     .pin_and_roller = "Балка, L = {} м: шарнирно-неподвижная опора A при x = {} м, "
                       "шарнирно-подвижная опора B при x = {} м.",
-    .overhangs = "Консоли (свесы): слева {} м, справа {} м.",
+    .overhang_left = "Консоль слева: {} м.",
+    .overhang_right = "Консоль справа: {} м.",
     .clamp_left = "Консольная балка, L = {} м: заделка A при x = 0, свободный конец при x = {} м.",
     .clamp_right = "Консольная балка, L = {} м: заделка A на правом конце, x = {} м, "
                    "свободный конец при x = 0.",
@@ -36,7 +37,8 @@ const ModelPhrases russian = {
 
 const ModelPhrases english = {
     .pin_and_roller = "Beam, L = {} m: pin A at x = {} m, roller B at x = {} m.",
-    .overhangs = "Overhangs: {} m on the left, {} m on the right.",
+    .overhang_left = "Overhang on the left: {} m.",
+    .overhang_right = "Overhang on the right: {} m.",
     .clamp_left = "Cantilever, L = {} m: clamped at A (x = 0), free end at x = {} m.",
     .clamp_right = "Cantilever, L = {} m: clamped at A, the right end x = {} m; free end at x = 0.",
     .force = "  force P{} = {} kN at x = {} m",

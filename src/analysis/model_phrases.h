@@ -12,7 +12,7 @@ namespace analysis {
 
 struct ModelPhrases {
   std::string_view pin_and_roller;  // L, pin, roller
-  std::string_view overhangs;       // the lengths of the overhangs: left, right
+  std::string_view overhang_left, overhang_right;  // its length
   std::string_view clamp_left, clamp_right;  // L, L
   std::string_view force;           // n, P, x
   std::string_view uniform_load;    // n, q, a, b

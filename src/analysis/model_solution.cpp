@@ -26,8 +26,9 @@ void write_supports(const BeamModel& m, const Writer& w, const ModelPhrases& ph,
   switch (m.supports) {
     case Supports::pin_and_roller:
       out.push_back(fill(ph.pin_and_roller, {length, w.value(m.pin_m), w.value(m.roller_m)}));
-      if (m.pin_m > 0 || m.roller_m < m.length_m)
-        out.push_back(fill(ph.overhangs, {w.value(m.pin_m), w.value(m.length_m - m.roller_m)}));
+      if (m.pin_m > 0) out.push_back(fill(ph.overhang_left, {w.value(m.pin_m)}));
+      if (m.roller_m < m.length_m)
+        out.push_back(fill(ph.overhang_right, {w.value(m.length_m - m.roller_m)}));
       return;
     case Supports::clamp_left:
       out.push_back(fill(ph.clamp_left, {length, length}));

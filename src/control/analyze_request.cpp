@@ -167,6 +167,7 @@ ValueRead apply_general_option(std::string_view option, std::string_view value,
     return outcome(!value.empty());
   }
   r.model_options |= is_problem_part(option);
+  if (option == "--supports" || option == "--clamp") ++r.support_options;
   return outcome(apply_model_option(option, value, r.model));
 }
 
@@ -280,6 +281,8 @@ bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest&
         return refuse_option(error, out_of_range(option, quoted, read));
     }
   }
+  if (request.support_options > 1)
+    return refuse_option(error, "give the supports once: --supports A,B or --clamp left|right");
   if (!request.problem_file.empty() && request.model_options)
     return refuse_option(error, "option --problem gives the whole problem; give no --length, "
                                 "--supports, --clamp or load beside it");

@@ -29,6 +29,7 @@ struct AnalyzeRequest {
   analysis::BeamModel model = default_model();
   std::string problem_file;  // --problem FILE ("-": standard input), read by the command
   bool model_options = false;  // a --length or a load came beside --problem
+  int support_options = 0;     // --supports and --clamp given: more than one is refused
 
   static analysis::BeamModel default_model() {
     analysis::BeamModel m;

@@ -193,8 +193,11 @@ TEST(AnalyzeReport, JsonCarriesTheExactAnalysis) {
   p.beam_type = analysis::simply_supported;
   const auto j = nlohmann::json::parse(control::json_report(analysed(p, 600), with(false, false, true)));
   EXPECT_FALSE(j.contains("points"));
-  EXPECT_EQ(j["problem"]["load"], (nlohmann::json{{"kn_per_m", 10}, {"start_m", 0.0}, {"end_m", 4.0}}));
-  EXPECT_EQ(j["problem"]["moment"]["x_m"], 6.0);
+  EXPECT_EQ(j["problem"]["loads"][0], (nlohmann::json{{"start_m", 0.0},
+                                                      {"end_m", 4.0},
+                                                      {"kn_per_m_start", 10.0},
+                                                      {"kn_per_m_end", 10.0}}));
+  EXPECT_EQ(j["problem"]["couples"][0]["x_m"], 6.0);
   for (const char* key : {"load", "couple", "shear", "moment"})
     EXPECT_FALSE(j["conventions"][key].get<std::string>().empty()) << key;
   ASSERT_EQ(j["reactions"].size(), 2u);
@@ -346,7 +349,7 @@ TEST(AnalyzeProgram, StatusesAndOutputs) {
       {russian, "--grid 60 --steps", 0, "РЕШЕНИЕ"},
       {russian, "--grid 60 --steps --lang en", 0, "WORKED SOLUTION"},
       {"LC_ALL=C LANG=ru_RU.UTF-8", "--grid 60 --steps --json", 0, "/steps/0=\"WORKED SOLUTION\""},
-      {"", "--grid 60 --type 2 --length 6,5 --force 20@5,5 --json", 0, "/problem/force/x_m=5.5"},
+      {"", "--grid 60 --type 2 --length 6,5 --force 20@5,5 --json", 0, "/problem/forces/0/x_m=5.5"},
       {"", "--grid 60 --force 20", 2,
        "vergo analyze: option --force: '20' has no place; write --force P@X (P kN at X m), "
        "e.g. --force 20@5\n"},
