@@ -91,14 +91,19 @@ struct Stretch {
   double x0, x1, shear_start, shear_end, moment_start, q, k;
 };
 
-// The t > 0 where Q(x0 + t) = 0 under a varying load, by size: the roots of
+// A discriminant this small beside its terms is 0 but for rounding: two
+// roots closer than about a millionth of their size are one double root.
+constexpr double double_root_share = 1e-12;
+
+// The t where Q(x0 + t) = 0 under a varying load, by size: the roots of
 // -k/2 t^2 - q t + s = 0, written so that neither loses digits to a
 // difference of near equals. A double root (Q touching 0 without changing
-// sign) gives none.
+// sign, as where a triangle ends at a free end) gives none: rounding would
+// split it into two roots a square root of the rounding apart.
 std::vector<double> varying_roots(const Stretch& s) {
   const double a = -s.k / 2, b = -s.q, c = s.shear_start;
   const double discriminant = b * b - 4 * a * c;
-  if (!(discriminant > 0)) return {};
+  if (!(discriminant > double_root_share * (b * b + std::fabs(4 * a * c)))) return {};
   const double half = -(b + std::copysign(std::sqrt(discriminant), b)) / 2;
   std::vector<double> roots = {half / a};
   if (half != 0.0) roots.push_back(c / half);
