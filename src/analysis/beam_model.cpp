@@ -133,10 +133,6 @@ bool whole_load(double value) {
 // A place a 32-bit real holds as the same decimal.
 bool float_place(double x) { return as_typed(static_cast<float>(x)) == x; }
 
-bool carries_something(const LinearLoad& q) {
-  return (q.kn_per_m_start != 0 || q.kn_per_m_end != 0) && q.start_m < q.end_m;
-}
-
 // The model's loads that carry something, each kind at most once.
 struct OwnLoads {
   const PointForce* force = nullptr;
@@ -157,8 +153,10 @@ OwnLoads own_loads(const BeamModel& m) {
     own.fits &= !own.couple && whole_load(c.knm) && float_place(c.x_m);
     own.couple = &c;
   }
+  // A load of zero length stays: the program's problem keeps its place (the
+  // grid keys show it) and says it carries nothing.
   for (const LinearLoad& q : m.loads) {
-    if (!carries_something(q)) continue;
+    if (q.kn_per_m_start == 0 && q.kn_per_m_end == 0) continue;
     own.fits &= !own.load && q.kn_per_m_start == q.kn_per_m_end && whole_load(q.kn_per_m_start) &&
                 float_place(q.start_m) && float_place(q.end_m);
     own.load = &q;

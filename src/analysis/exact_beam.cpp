@@ -160,10 +160,10 @@ void list_actions(ExactBeam& beam, const std::vector<Action>& loads) {
 
 }  // namespace
 
-Forces forces_at(const std::vector<Action>& actions, double x, bool with_point_at_x) {
+Forces forces_at(const std::vector<ActionEffect>& effects, double x, bool with_point_at_x) {
   Forces f;
-  for (const Action& a : actions)
-    for (const EffectPiece& piece : effect_of(a).pieces) {
+  for (const ActionEffect& effect : effects)
+    for (const EffectPiece& piece : effect.pieces) {
       if (!cut_sees(piece, x, with_point_at_x)) continue;
       if (!piece.shear.empty()) f.shear += terms_at(piece.shear, x);
       if (!piece.moment.empty()) f.moment += terms_at(piece.moment, x);

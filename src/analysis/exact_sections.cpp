@@ -43,11 +43,11 @@ std::vector<Section> load_sections(const ExactBeam& beam) {
 }
 
 // The segment from x0 to x1: what acts left of its cuts and its polynomials.
-Segment segment_between(const std::vector<Action>& actions, double x0, double x1) {
+Segment segment_between(const std::vector<ActionEffect>& effects, double x0, double x1) {
   Segment seg;
-  for (int i = 0; i < static_cast<int>(actions.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(effects.size()); ++i) {
     bool seen = false;
-    for (const EffectPiece& piece : effect_of(actions[i]).pieces) {
+    for (const EffectPiece& piece : effects[i].pieces) {
       if (!segment_sees(piece, x0, x1)) continue;
       seen = true;
       if (piece.reach == Reach::between) seg.under_load = true;
@@ -233,32 +233,32 @@ std::vector<Mark> inner_marks(const ExactBeam& beam, const Stretch& s, const She
   return marks;
 }
 
-void add_segment(ExactBeam& beam, const Section& end) {
+void add_segment(ExactBeam& beam, const std::vector<ActionEffect>& effects, const Section& end) {
   const double x0 = beam.sections.back().x_m, x1 = end.x_m;
-  Segment seg = segment_between(beam.actions, x0, x1);
+  Segment seg = segment_between(effects, x0, x1);
   seg.start_section = static_cast<int>(beam.sections.size()) - 1;
-  const Forces start = forces_at(beam.actions, x0, true);
-  const Forces finish = forces_at(beam.actions, x1, false);
+  const Forces start = forces_at(effects, x0, true);
+  const Forces finish = forces_at(effects, x1, false);
   const Intensity q = load_intensity(beam, seg, x0);
   const Stretch s = {x0, x1, start.shear, finish.shear, start.moment, q.q, q.slope};
   seg.pure_bending = s.q == 0.0 && s.k == 0.0 && is_zero_shear(beam, start.shear);
   const ShearRoots roots = shear_roots(beam, s);
   if (roots.at_start)
     add_stationary(beam, seg, seg.start_section, start.moment,
-                   one_side(beam, start.moment, forces_at(beam.actions, x0, false), Side::right));
+                   one_side(beam, start.moment, forces_at(effects, x0, false), Side::right));
   for (const Mark& m : inner_marks(beam, s, roots)) {
     beam.sections.emplace_back();
     beam.sections.back().x_m = m.x;
     add_reason(beam.sections.back(), m.reason);
     if (m.reason == SectionReason::shear_zero)
       add_stationary(beam, seg, static_cast<int>(beam.sections.size()) - 1,
-                     forces_at(beam.actions, m.x, true).moment, Side::both);
+                     forces_at(effects, m.x, true).moment, Side::both);
   }
   beam.sections.push_back(end);
   seg.end_section = static_cast<int>(beam.sections.size()) - 1;
   if (roots.at_end)
     add_stationary(beam, seg, seg.end_section, finish.moment,
-                   one_side(beam, finish.moment, forces_at(beam.actions, x1, true), Side::left));
+                   one_side(beam, finish.moment, forces_at(effects, x1, true), Side::left));
   beam.segments.push_back(seg);
 }
 
@@ -270,17 +270,17 @@ Forces snapped(const ExactBeam& beam, Forces f) {
   return f;
 }
 
-void fill_section_values(ExactBeam& beam) {
+void fill_section_values(ExactBeam& beam, const std::vector<ActionEffect>& effects) {
   const size_t last = beam.sections.size() - 1;
   for (size_t i = 0; i <= last; ++i) {
     Section& s = beam.sections[i];
     if (i > 0) {
-      const Forces left = snapped(beam, forces_at(beam.actions, s.x_m, false));
+      const Forces left = snapped(beam, forces_at(effects, s.x_m, false));
       s.shear_left_kn = left.shear;
       s.moment_left_knm = left.moment;
     }
     if (i < last) {
-      const Forces right = snapped(beam, forces_at(beam.actions, s.x_m, true));
+      const Forces right = snapped(beam, forces_at(effects, s.x_m, true));
       s.shear_right_kn = right.shear;
       s.moment_right_knm = right.moment;
     }
@@ -312,8 +312,10 @@ void add_reason(Section& s, SectionReason reason) {
 void build_sections(ExactBeam& beam) {
   const std::vector<Section> load_points = load_sections(beam);
   beam.sections.push_back(load_points[0]);
-  for (size_t i = 1; i < load_points.size(); ++i) add_segment(beam, load_points[i]);
-  fill_section_values(beam);
+  std::vector<ActionEffect> effects;
+  for (const Action& a : beam.actions) effects.push_back(effect_of(a));
+  for (size_t i = 1; i < load_points.size(); ++i) add_segment(beam, effects, load_points[i]);
+  fill_section_values(beam, effects);
   mark_moment_zeros(beam);
 }
 

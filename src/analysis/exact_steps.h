@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/exact_beam.h"
+#include "analysis/load_effects.h"
 
 namespace analysis {
 
@@ -12,9 +13,11 @@ struct Forces {
   double shear = 0.0, moment = 0.0;
 };
 
-// Q and M at x from the actions left of the cut; with_point_at_x counts the
-// point actions at x itself (the value just right of x).
-Forces forces_at(const std::vector<Action>& actions, double x, bool with_point_at_x);
+// Q and M at x from the actions left of the cut, given by their effects
+// (effect_of of each, in the actions' order: worked out once per beam, as a
+// beam of many loads asks for them at every section); with_point_at_x
+// counts the point actions at x itself (the value just right of x).
+Forces forces_at(const std::vector<ActionEffect>& effects, double x, bool with_point_at_x);
 
 // The sections, segments, their values and the stationary points of a beam
 // whose reactions and actions are set (exact_sections.cpp).
