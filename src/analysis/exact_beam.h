@@ -144,7 +144,9 @@ struct ExactBeam {
   std::vector<Action> actions;              // reactions and the loads that carry something, by x
   std::vector<Section> sections;            // by x, each x once
   std::vector<Segment> segments;            // by x, covering 0 ... L
-  Extreme max_shear;                        // largest |Q|, kN: the first place by x
+  // Largest |Q|, kN: the first place by x; where a linear load changes sign
+  // it may lie between sections (Q's own vertex), then with Side::both.
+  Extreme max_shear;
   Extreme max_moment;                       // largest |M|, kN*m
   std::vector<Extreme> max_shear_places;    // every place where |Q| is that large, by x
   std::vector<Extreme> max_moment_places;

@@ -1,5 +1,6 @@
 // The extremes of the exact analysis: the largest |Q| and |M| with every
-// place they occur, and the sections where Q jumps through 0.
+// place they occur (|Q| also between sections, where a linear load changes
+// sign), and the sections where Q jumps through 0.
 #include <cmath>
 
 #include "analysis/exact_steps.h"
@@ -75,6 +76,23 @@ bool shear_changes_sign(const ExactBeam& beam, const Section& s) {
   return !is_zero_shear(beam, left) && !is_zero_shear(beam, right) && (left > 0) != (right > 0);
 }
 
+// Where a linear load's intensity passes through 0 inside a segment, Q has
+// a vertex of its own (Q' = -q = 0) that no section stands at; the largest
+// |Q| may be there. The first such vertex larger than the sections' largest.
+void shear_vertices(ExactBeam& beam) {
+  for (const Segment& seg : beam.segments) {
+    if (seg.shear[2] == 0.0) continue;
+    const double x0 = beam.sections[seg.start_section].x_m;
+    const double x1 = beam.sections[seg.end_section].x_m;
+    const double x = -seg.shear[1] / (2 * seg.shear[2]);
+    if (!(x - x0 > beam.zero.place_m && x1 - x > beam.zero.place_m)) continue;
+    const double q = seg.shear[0] + seg.shear[1] * x + seg.shear[2] * x * x;
+    if (!(std::fabs(q) > std::fabs(beam.max_shear.value) * (1 + same_magnitude))) continue;
+    beam.max_shear = {q, x, Side::both};
+    beam.max_shear_places = {beam.max_shear};
+  }
+}
+
 }  // namespace
 
 void find_extremes(ExactBeam& beam) {
@@ -82,6 +100,7 @@ void find_extremes(ExactBeam& beam) {
   beam.max_moment = largest(beam, false);
   beam.max_shear_places = places_of(beam, true, beam.max_shear);
   beam.max_moment_places = places_of(beam, false, beam.max_moment);
+  shear_vertices(beam);
   for (size_t i = 0; i < beam.sections.size(); ++i)
     if (shear_changes_sign(beam, beam.sections[i]))
       beam.shear_sign_changes.push_back(static_cast<int>(i));

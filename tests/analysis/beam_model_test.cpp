@@ -132,6 +132,15 @@ TEST(BeamModel, ALoadChangingSignGivesQZeroTwiceInOneSegment) {
   EXPECT_NEAR(e.stationary[0].x_m, 3 - std::sqrt(3.0), 1e-12);
   EXPECT_NEAR(e.stationary[1].x_m, 3 + std::sqrt(3.0), 1e-12);
   EXPECT_NEAR(e.stationary[0].moment_knm, -e.stationary[1].moment_knm, 1e-9);
+
+  // Clamped, 10 ... -10 kN/m: Q(x) = -10 x + 5 x^2 / 3 is 0 at both ends and
+  // largest in size at its own vertex x = 3, where no section stands.
+  BeamModel c = clamped(6, Supports::clamp_left);
+  c.loads = {{0, 6, 10, -10}};
+  const ExactBeam q = analysis::analyse_beam_model(c);
+  EXPECT_NEAR(q.max_shear.value, -15, 1e-9);
+  EXPECT_NEAR(q.max_shear.x_m, 3, 1e-12);
+  EXPECT_EQ(q.max_shear.side, analysis::Side::both);
 }
 
 // The program's own problems through the model: the same record, and the

@@ -308,12 +308,31 @@ def check_segments(c, pr, dump, shear, moment, x):
             c.close(m, limit_at(moment, x, at, "right"), pr.scale, f"segment {k} M({xf:g})")
 
 
-def check_extreme(c, pr, dump, key, expr, x):
+def shear_vertices(pr, shear, moment, x):
+    """|Q| where a linear load's intensity passes through 0 between two
+    sections: Q's own vertex, a candidate for the largest |Q|."""
+    t = symbols("t")
+    points = sorted(expected_sections(pr, shear, moment, x)[0])
+    values = []
+    for s0, s1 in zip(points, points[1:]):
+        q = local_polynomial(shear, x, s0, t)
+        if not q.free_symbols or Poly(q, t).degree() < 2:
+            continue
+        slope = Poly(q, t).all_coeffs()  # a t^2 + b t + c: the vertex at -b / 2a
+        r = -slope[1] / (2 * slope[0])
+        if 0 < r < s1 - s0:
+            values.append(abs(q.subs(t, r)))
+    return values
+
+
+def check_extreme(c, pr, dump, key, expr, x, moment=None):
     sections = dump["sections"]
     largest = max(abs(limit_at(expr, x, typed(s["x_m"]), side))
                   for i, s in enumerate(sections)
                   for side, exists in (("left", i > 0), ("right", i < len(sections) - 1))
                   if exists)
+    if key == "max_shear":
+        largest = max([largest] + shear_vertices(pr, expr, moment, x))
     c.close(abs(dump[key]["value"]), largest, pr.scale, f"{key} magnitude")
 
 
@@ -329,7 +348,7 @@ def check(problem, dump):
         c.close(got["moment_knm"], couple, pr.scale, f"reaction moment at {float(rx):g}")
     check_sections(c, pr, dump, shear, moment, x)
     check_segments(c, pr, dump, shear, moment, x)
-    check_extreme(c, pr, dump, "max_shear", shear, x)
+    check_extreme(c, pr, dump, "max_shear", shear, x, moment)
     check_extreme(c, pr, dump, "max_moment", moment, x)
     return c
 
