@@ -30,6 +30,10 @@ constexpr const char* usage =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
     "                     [--moment M@X] [--grid N] [--labels] [--points] [--steps]\n"
     "                     [--lang ru|en] [--json]\n"
+    "       vergo analyze --supports A,B | --clamp left|right [--length L]\n"
+    "                     [--force P@X]... [--moment M@X]... [--load Q@A..B]...\n"
+    "                     [--load QA..QB@A..B]... [--steps] [--lang ru|en] [--json]\n"
+    "       vergo analyze --problem FILE|- [--steps] [--lang ru|en] [--json]\n"
     "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--labels]\n"
     "                     [--points] [--steps] [--lang ru|en] [--json]\n"
     "\n"
@@ -52,6 +56,16 @@ constexpr const char* usage =
     "                   default 10@0..4 (two dots, exactly, between A and B)\n"
     "  --moment M@X     a couple M0 of M kN·m at x = X m; default 40@6\n"
     "                   A load of 0 is none and needs no place (--moment 0).\n"
+    "Any statically determinate beam (the loads are then reals, each option\n"
+    "repeatable, and only the loads given exist):\n"
+    "  --supports A,B   a pin at x = A and a roller at x = B m (overhangs beyond)\n"
+    "  --clamp left|right  a clamp at x = 0 or x = L, the other end free; its\n"
+    "                   moment is counter-clockwise positive wherever it stands\n"
+    "  --load QA..QB@A..B  a load varying linearly from QA to QB kN/m over A ... B\n"
+    "  --problem FILE|- the problem as JSON (the form of the JSON output's\n"
+    "                   \"problem\" key); - reads standard input\n"
+    "                   Up to 50 loads of each kind. A beam the program's screens\n"
+    "                   could show gets the same output as with --type.\n"
     "  --variant K --seed S\n"
     "                   variant K (1 ... 500) of the set vergo variants makes from\n"
     "                   seed S, in place of the problem's options; --type then\n"
@@ -70,8 +84,8 @@ constexpr const char* usage =
     "  --json           all of it as one JSON object (the steps as a list of lines)\n"
     "  --help, -h       this text\n"
     "\n"
-    "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option,\n"
-    "5 standard output not written.\n";
+    "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option or\n"
+    "problem file, 5 standard output not written.\n";
 
 void write_error(const std::string& line) {
   platform::write_console_line(platform::ConsoleStream::error, line);
