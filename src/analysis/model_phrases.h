@@ -22,7 +22,8 @@ struct ModelPhrases {
   std::string_view horizontal;
   std::string_view resultants;
   std::string_view rectangle;        // n, q, b, a, F, a, b, c
-  std::string_view triangle;         // n, q, b, a, F, c
+  std::string_view triangle;         // n, q, b, a, F
+  std::string_view triangle_place;   // "b - (b - a)/3", c
   std::string_view moments_about_pin, moments_about_clamp;  // x
   std::string_view forces_sum;
   std::string_view check_about;     // x

@@ -6,6 +6,7 @@
 // Index: the beam in words; the free body and its equations; the segments.
 #include "analysis/model_solution.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/load_effects.h"
@@ -105,8 +106,12 @@ void write_load_resultants(const ExactBeam& beam, const Writer& w, const ModelPh
         out.push_back(fill(ph.rectangle, {std::to_string(n), w.value(force / span), b_text, a_text,
                                           w.value(force), a_text, b_text, w.value(t.point_m)}));
       } else {
+        const bool tall_at_end = t.point_m > centre;
+        const std::string third = tall_at_end ? b_text + " - (" + b_text + " - " + a_text + ")/3"
+                                              : a_text + " + (" + b_text + " - " + a_text + ")/3";
         out.push_back(fill(ph.triangle, {std::to_string(n), w.value(2 * force / span), b_text, a_text,
-                                         w.value(force), w.value(t.point_m)}));
+                                         w.value(force)}));
+        out.push_back(fill(ph.triangle_place, {third, w.value(t.point_m)}));
       }
     }
   }
@@ -255,9 +260,17 @@ double moment_at_section(const ExactBeam& beam, int section, const Segment& seg)
   return section == seg.start_section ? *s.moment_right_knm : *s.moment_left_knm;
 }
 
+bool is_free_end(const ExactBeam& beam, int section) {
+  const Section& s = beam.sections[section];
+  const bool end = std::find(s.reasons.begin(), s.reasons.end(), SectionReason::end) != s.reasons.end();
+  return end && std::find(s.reasons.begin(), s.reasons.end(), SectionReason::support) == s.reasons.end();
+}
+
 void write_shear_zeros(const ExactBeam& beam, const Writer& w, const Segment& seg,
                        const ModelPhrases& ph, Lines& out) {
   for (int section : seg.shear_zero_sections) {
+    // At a free end Q = 0 only because nothing acts beyond it: no vertex.
+    if (is_free_end(beam, section)) continue;
     const std::string x0 = w.value(beam.sections[section].x_m);
     const bool inside = section != seg.start_section && section != seg.end_section;
     if (inside) out.push_back("  " + polynomial_text(seg.shear, 3, w.language) + " = 0");
