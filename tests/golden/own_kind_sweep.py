@@ -1,11 +1,14 @@
 #!/usr/bin/python3
-"""The program's own problems, through the general model, print what they
-printed before it: 400 seeded problems of both beam types (whole-number
+"""The program's own problems, through the general model, give what they
+gave before it: 400 seeded problems of both beam types (whole-number
 loads, places in tenths and hundredths, loads of 0) are analysed with
---type and again given the general way (--supports 0,L or --clamp left);
-the text report with its labels and worked solution and the JSON (but for
-its problem key, whose form changed) must hash to the committed digests,
-which were made by the program before the general model.
+--type and again given the general way (--supports 0,L or --clamp left).
+Both ways must print the same text report (labels and worked solution
+included) and the same JSON; the JSON's numbers (all of it but the problem
+key, whose form changed, and the worked solution's words) must hash to the
+committed digests, made by the program before the general model. A change
+to the wording alone leaves the digests as they are; a change to a number
+of the analysis needs them made anew on purpose (--write).
 
 Usage: own_kind_sweep.py VERGO DIGESTS         check (exit 1 on a difference)
        own_kind_sweep.py VERGO DIGESTS --write  make the digests anew
@@ -65,16 +68,22 @@ def model_way(p):
     return args
 
 
-def digest(vergo, args):
+def outputs(vergo, args):
+    """The text report and the JSON, each with its status."""
     common = ["--grid", "120", "--lang", "en"]
     text = subprocess.run([vergo, "analyze", *args, *common, "--labels", "--steps"],
                           capture_output=True, text=True)
     out = subprocess.run([vergo, "analyze", *args, *common, "--json", "--points", "--steps"],
                          capture_output=True, text=True)
-    body = json.loads(out.stdout) if out.returncode == 0 else {"status": out.returncode}
+    return (text.returncode, text.stdout + text.stderr), (out.returncode, out.stdout + out.stderr)
+
+
+def digest(json_output):
+    status, out = json_output
+    body = json.loads(out) if status == 0 else {"status": status}
     body.pop("problem", None)
-    whole = f"{text.returncode}\n{text.stdout}{text.stderr}\n{json.dumps(body, sort_keys=True)}"
-    return hashlib.sha256(whole.encode()).hexdigest()
+    body.pop("steps", None)
+    return hashlib.sha256(json.dumps(body, sort_keys=True).encode()).hexdigest()
 
 
 def main():
@@ -85,16 +94,19 @@ def main():
     if len(sys.argv) == 4:
         with open(digests, "w", encoding="utf-8") as out:
             for p in problems():
-                out.write(digest(vergo, type_way(p)) + "\n")
+                out.write(digest(outputs(vergo, type_way(p))[1]) + "\n")
         return 0
     with open(digests, encoding="utf-8") as f:
         expected = f.read().split()
     failed = 0
     for p, want in zip(problems(), expected):
-        for way in (type_way(p), model_way(p)):
-            if digest(vergo, way) != want:
-                failed += 1
-                print("differs from before: vergo analyze " + " ".join(way))
+        old_way, new_way = outputs(vergo, type_way(p)), outputs(vergo, model_way(p))
+        if digest(old_way[1]) != want:
+            failed += 1
+            print("numbers differ from before: vergo analyze " + " ".join(type_way(p)))
+        if new_way != old_way:
+            failed += 1
+            print("the general way prints otherwise: vergo analyze " + " ".join(model_way(p)))
     print(f"own_kind_sweep: {PROBLEMS} problems, each two ways, {failed} differ")
     return 1 if failed else 0
 
