@@ -9,9 +9,9 @@
 #include <limits>
 #include <optional>
 
-#include "analysis/model_solution.h"
 #include "analysis/sign_conventions.h"
 #include "analysis/worked_solution.h"
+#include "control/general_beam.h"
 #include "control/problem_json.h"
 #include "widgets/diagram_label_text.h"
 
@@ -129,7 +129,7 @@ void add_exact_analysis(const AnalyzeResult& r, const ReportOptions& options, Js
   out["extremes"] = extremes_object(r.exact);
   if (options.steps)
     out["steps"] = r.exact.own_kind ? analysis::worked_solution(r.exact, options.language)
-                                    : analysis::model_solution(r.exact, options.language);
+                                    : general_solution(r.exact, options.language);
 }
 
 }  // namespace

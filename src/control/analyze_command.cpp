@@ -10,7 +10,7 @@
 #include "control/analyze_result.h"
 #include "control/analyze_variant.h"
 #include "control/settings_file.h"
-#include "control/problem_json.h"
+#include "control/general_beam.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
 #include "platform/file_reader.h"
@@ -114,7 +114,7 @@ bool read_problem_file(const std::string& name, analysis::BeamModel& model, std:
   if (read == platform::FileRead::read && file.longer)
     error = shown + ": longer than a problem file can be (1 MiB)";
   if (!error.empty()) return false;
-  if (read_model_json(file.bytes, model, error)) return true;
+  if (read_problem_text(file.bytes, model, error)) return true;
   error = shown + ": " + error;
   return false;
 }
@@ -144,6 +144,10 @@ int run_general_beam(AnalyzeRequest& request) {
   if (const std::optional<analysis::BeamProblem> own = analysis::own_kind_problem(request.model)) {
     request.problem = *own;
     return -1;
+  }
+  if (const std::string refused = general_beams_refused(); !refused.empty()) {
+    write_error("vergo analyze: problem refused: " + refused);
+    return status_refused;
   }
   if (request.points || request.labels) {
     write_error(std::string("vergo analyze: option ") + (request.points ? "--points" : "--labels") +

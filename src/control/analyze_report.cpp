@@ -8,11 +8,11 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/model_solution.h"
 #include "analysis/sign_conventions.h"
 #include "analysis/worked_phrases.h"
 #include "analysis/worked_solution.h"
 #include "control/analyze_grid_report.h"
+#include "control/general_beam.h"
 
 namespace control {
 namespace {
@@ -218,7 +218,7 @@ std::string text_report(const AnalyzeResult& r, const ReportOptions& options) {
   const Language language = options.language;
   std::string out;
   for (const std::string& line : e.own_kind ? analysis::problem_in_words(e, language)
-                                            : analysis::model_in_words(e, language))
+                                            : general_problem_words(e, language))
     for (const std::string& part : analysis::wrap_line(line, analysis::worked_solution_width))
       out += part + "\n";
   out += signs_text(language) + "\n";
@@ -229,7 +229,7 @@ std::string text_report(const AnalyzeResult& r, const ReportOptions& options) {
   if (options.points && r.on_grid) out += "\n" + grid_points_text(r);
   if (options.steps)
     out += "\n" + lines_text(e.own_kind ? analysis::worked_solution(e, language)
-                                        : analysis::model_solution(e, language));
+                                        : general_solution(e, language));
   return out;
 }
 

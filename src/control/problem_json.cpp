@@ -9,7 +9,8 @@
 namespace control {
 namespace {
 
-using Json = nlohmann::json;
+// The writer's own JSON type: one instantiation of the library for both.
+using Json = nlohmann::ordered_json;
 using analysis::BeamModel;
 
 // 0 without a sign, so that no "-0.0" is written.
