@@ -8,6 +8,7 @@
 #include "control/analyze_request.h"
 #include "control/analyze_result.h"
 #include "control/analyze_variant.h"
+#include "control/figure_files.h"
 #include "control/settings_file.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
@@ -23,9 +24,10 @@ constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad
 constexpr const char* usage =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
     "                     [--moment M@X] [--grid N] [--labels] [--points] [--steps]\n"
-    "                     [--lang ru|en] [--json]\n"
+    "                     [--lang ru|en] [--json] [--figure FILE]... [--colour]\n"
     "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--labels]\n"
     "                     [--points] [--steps] [--lang ru|en] [--json]\n"
+    "                     [--figure FILE]... [--colour]\n"
     "\n"
     "Analyses one beam without a window: its reactions, the shear force Q and the\n"
     "bending moment M at every section where something happens (both sides of\n"
@@ -62,10 +64,17 @@ constexpr const char* usage =
     "                   LC_ALL, LC_MESSAGES or LANG (the first set) starts with \"ru\",\n"
     "                   else English\n"
     "  --json           all of it as one JSON object (the steps as a list of lines)\n"
+    "  --figure FILE    also draw the figure a textbook prints (the free body with\n"
+    "                   its reactions, the Q and M diagrams with their values) on an\n"
+    "                   A5 landscape page: FILE.svg, FILE.pdf or FILE.png by the\n"
+    "                   name's ending; may be given more than once. Its words follow\n"
+    "                   --lang\n"
+    "  --colour         the figure in the screen's colours on white (default black\n"
+    "                   and greys)\n"
     "  --help, -h       this text\n"
     "\n"
-    "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option,\n"
-    "5 standard output not written.\n";
+    "Exit status: 0 done, 1 problem refused, settings missing or a figure not\n"
+    "written, 2 bad option, 5 standard output not written.\n";
 
 void write_error(const std::string& line) {
   platform::write_console_line(platform::ConsoleStream::error, line);
@@ -120,6 +129,14 @@ int run_analyze_command(const std::vector<std::string>& args) {
     return status_refused;
   }
   const ReportOptions options = report_options(request);
+  if (!request.figures.empty()) {
+    const drawing::FigureStyle style{options.language, request.colour,
+                                     drawing::FigurePart::answer, ""};
+    if (!write_figures(result.exact, request.figures, style, error)) {
+      write_error("vergo analyze: " + error);
+      return status_refused;
+    }
+  }
   platform::write_console(platform::ConsoleStream::output, request.json
                                                                ? json_report(result, options)
                                                                : text_report(result, options));

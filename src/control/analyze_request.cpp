@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "analysis/beam_grid.h"
+#include "control/figure_files.h"
 #include "control/option_words.h"
 #include "platform/plus_sign.h"
 #include "widgets/round_trip_text.h"
@@ -139,6 +140,7 @@ const char* expected_form(std::string_view option) {
   if (option == "--load") return "Q@A..B: a whole number of kN/m in -32768 ... 32767 from A to B metres";
   if (option == "--moment") return "M@X: a whole number of kN*m in -32768 ... 32767 at X metres";
   if (option == "--lang") return "ru (Russian) or en (English)";
+  if (option == "--figure") return "a file name ending in .svg, .pdf or .png";
   return "a whole number of grid intervals in 1 ... 640";
 }
 
@@ -161,6 +163,11 @@ ValueRead apply_option(std::string_view option, std::string_view value, AnalyzeR
     r.language = value == "ru" ? analysis::Language::russian : analysis::Language::english;
     return ValueRead::read;
   }
+  if (option == "--figure") {
+    if (!figure_format(value)) return ValueRead::malformed;
+    r.figures.emplace_back(value);
+    return ValueRead::read;
+  }
   if (option == "--length") return read_length(value, p.length_m);
   if (option == "--force") return read_point_load(value, p.force_kn, p.force_x_m);
   if (option == "--load") return read_stretch_load(value, p);
@@ -170,12 +177,13 @@ ValueRead apply_option(std::string_view option, std::string_view value, AnalyzeR
 
 bool takes_value(std::string_view option) {
   return option == "--type" || option == "--length" || option == "--force" ||
-         option == "--load" || option == "--moment" || option == "--grid" || option == "--lang";
+         option == "--load" || option == "--moment" || option == "--grid" || option == "--lang" ||
+         option == "--figure";
 }
 
 bool is_switch(std::string_view option) {
   return option == "--json" || option == "--points" || option == "--labels" ||
-         option == "--steps" || option == "--help" || option == "-h";
+         option == "--steps" || option == "--colour" || option == "--help" || option == "-h";
 }
 
 void set_switch(std::string_view option, AnalyzeRequest& r) {
@@ -183,6 +191,7 @@ void set_switch(std::string_view option, AnalyzeRequest& r) {
   r.points |= option == "--points";
   r.labels |= option == "--labels";
   r.steps |= option == "--steps";
+  r.colour |= option == "--colour";
   r.help |= option == "--help" || option == "-h";
 }
 

@@ -22,6 +22,8 @@ struct AnalyzeRequest {
   bool steps = false;   // the worked solution
   bool help = false;
   std::optional<analysis::Language> language;  // --lang; else the message locale's
+  std::vector<std::string> figures;  // --figure: files to draw the figure in, by extension
+  bool colour = false;               // --colour: the figure in the screen's colours
 };
 
 // False with one line naming the malformed option in `error`. A load other

@@ -45,8 +45,11 @@ bool parse_variants_options(const std::vector<std::string>& args, VariantsReques
   for (std::size_t i = 0; i < args.size(); ++i) {
     OptionWord word = option_word(args, i);
     const std::string_view option = word.name;
-    if (option == "--help" || option == "-h") {
-      request.help = true;
+    if (option == "--help" || option == "-h" || option == "--force") {
+      if (word.has_value)
+        return refuse_option(error, "option " + std::string(option) + " takes no value");
+      request.help |= option != "--force";
+      request.force |= option == "--force";
       continue;
     }
     if (!takes_value(option)) return refuse_option(error, "unknown option '" + args[i] + "'");

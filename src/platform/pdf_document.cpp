@@ -69,6 +69,10 @@ void draw_frame(PdfDocument& document, const PdfBox& box, double line_width) {
   the_api->frame(document.module_document, &box, line_width);
 }
 
+void place_picture(PdfDocument& document, const Picture& picture, double x, double y) {
+  the_api->picture(document.module_document, &picture, x, y);
+}
+
 void end_page(PdfDocument& document) { the_api->end_page(document.module_document); }
 
 bool close_pdf(PdfDocument& document, std::string& error) {
@@ -80,6 +84,25 @@ bool close_pdf(PdfDocument& document, std::string& error) {
   error = document.file.shown_path + ": " + cause;
   abandon_file(document.file);
   return false;
+}
+
+bool raster_picture(const Picture& picture, double pixels_per_point, PictureRaster& raster,
+                    std::string& error) {
+  if (!load_module(error)) return false;
+  raster.width = static_cast<int>(picture.width * pixels_per_point + 0.5);
+  raster.height = static_cast<int>(picture.height * pixels_per_point + 0.5);
+  raster.pixels.assign(static_cast<std::size_t>(raster.width) * raster.height, 0);
+  char cause[256] = {};
+  if (!the_api->raster(&picture, pixels_per_point, raster.pixels.data(), raster.width,
+                       raster.height, cause, sizeof cause)) {
+    error = cause;
+    return false;
+  }
+  return true;
+}
+
+void release_drawing_fonts() {
+  if (the_api) the_api->release_fonts();
 }
 
 }  // namespace platform

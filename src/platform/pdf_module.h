@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/pdf_document.h"
+#include "platform/vector_picture.h"
 
 namespace platform {
 
@@ -29,9 +30,18 @@ struct PdfApi {
                const char* utf8);
   double (*text_width)(void* document, double size, int bold, const char* utf8);
   void (*frame)(void* document, const PdfBox* box, double line_width);
+  // The picture with its top left corner at (x, y) of the page.
+  void (*picture)(void* document, const Picture* picture, double x, double y);
   void (*end_page)(void* document);
   // Writes the rest and frees the document; false with the cause.
   bool (*close)(void* document, char* error, size_t error_size);
+  // The picture painted on white into width x height pixels (0x00RRGGBB, row
+  // by row, in the caller's buffer), pixels_per_point pixels a point; false
+  // with the cause.
+  bool (*raster)(const Picture* picture, double pixels_per_point, uint32_t* pixels, int width,
+                 int height, char* error, size_t error_size);
+  // Lets go of the fonts the drawings used (Cairo's and fontconfig's caches).
+  void (*release_fonts)();
 };
 
 constexpr const char* pdf_api_name = "vergo_pdf_api";

@@ -19,7 +19,9 @@ target_compile_definitions(vergo_platform PRIVATE VERGO_MODULE_DIR="${VERGO_MODU
 if(EMSCRIPTEN)
   return()
 endif()
-target_link_libraries(vergo_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LIBS})
+# Threads: a class set's pictures are encoded several at a time.
+find_package(Threads REQUIRED)
+target_link_libraries(vergo_platform PRIVATE PNG::PNG ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS})
 add_dependencies(vergo_platform vergo_fonts vergo_glyph_table)
 
 # The window: a module of its own, the one binary that links SDL (and with it
@@ -48,7 +50,8 @@ add_dependencies(vergo_platform vergo_window)
 # VERGO_MODULE_DIR beside bin/ only when a document is written.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-add_library(vergo_pdf MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/pdf_module.cpp)
+add_library(vergo_pdf MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/pdf_module.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/picture_paint.cpp)
 target_include_directories(vergo_pdf PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vergo_pdf PRIVATE PkgConfig::CAIRO PkgConfig::FONTCONFIG)
 set_target_properties(vergo_pdf PROPERTIES PREFIX "" OUTPUT_NAME vergo-pdf

@@ -101,7 +101,7 @@ TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
       {{"--grid"}, "option --grid needs a value"},
       {{"--json=1"}, "option --json takes no value"},
       {{"--steps=ru"}, "option --steps takes no value"},
-      {{"--colour", "3"}, "unknown option '--colour'"},
+      {{"--color"}, "unknown option '--color'"},
       {{"--lang", "de"}, "option --lang: 'de' is not ru (Russian) or en (English)"},
       {{"--length", "6,5,1"}, "option --length: '6,5,1' is not"},
       // A load without its place would silently stand at the default point.
