@@ -7,9 +7,11 @@
 # the page. Each build leaves the other's files out.
 set(platform_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform)
 if(EMSCRIPTEN)
-  set(other_builds_files window_loader.cpp icon_file.cpp screenshot.cpp name_exchange.cpp)
+  set(other_builds_files window_loader.cpp icon_file.cpp screenshot.cpp name_exchange.cpp
+      picture_png.cpp)
 else()
-  set(other_builds_files browser_backend.cpp browser_screenshot.cpp browser_name_exchange.cpp)
+  set(other_builds_files browser_backend.cpp browser_screenshot.cpp browser_name_exchange.cpp
+      browser_picture_png.cpp)
 endif()
 list(TRANSFORM other_builds_files PREPEND ${platform_dir}/)
 set_source_files_properties(${other_builds_files} PROPERTIES HEADER_FILE_ONLY ON)

@@ -1,23 +1,25 @@
-// Numbers are written by std::to_chars, which ignores the C locale: a
-// Russian locale must not turn 12.5 into "12,5" inside an attribute.
+// Numbers are written from whole hundredths with integer arithmetic, which
+// no C locale can change (a Russian one must not turn 12.5 into "12,5"
+// inside an attribute) and every build's library has.
 #include "platform/svg_picture.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
 
 // Two decimals are a hundredth of a point: finer than any printer.
 std::string number(double value) {
-  const double rounded = std::round(value * 100) / 100;
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded,
-                                 std::chars_format::fixed, 2).ptr;
-  std::string s(text, end);
-  while (s.back() == '0') s.pop_back();
-  if (s.back() == '.') s.pop_back();
+  const long long hundredths = std::llround(value * 100);
+  const long long whole = std::llabs(hundredths) / 100, part = std::llabs(hundredths) % 100;
+  std::string s = (hundredths < 0 ? "-" : "") + std::to_string(whole);
+  if (part != 0) {
+    s += '.';
+    s += static_cast<char>('0' + part / 10);
+    if (part % 10 != 0) s += static_cast<char>('0' + part % 10);
+  }
   return s;
 }
 

@@ -372,7 +372,7 @@ TEST(VariantsFolder, IsMadeWhenMissingAndHoldsOneSetAtATime) {
   // --force replaces the whole set: no picture of the old one is left.
   { std::ofstream(dir.path / "group-3" / "notes.txt") << "the teacher's own file"; }
   ASSERT_EQ(run_vergo(dir.path, variants_args("group-3", 2) + " --force"), 0);
-  std::set<std::string> expected = {"answers.json", "answers.csv", "variants.pdf", "notes.txt",
+  std::set<std::string> expected = {".vergo-set", "answers.json", "answers.csv", "variants.pdf", "notes.txt",
                                     "task-1.png", "task-2.png", "answer-1.png", "answer-2.png"};
   EXPECT_EQ(names_in(dir.path / "group-3"), expected);
   EXPECT_EQ(json::parse(probe::read_text(dir.path / "group-3" / "answers.json"))["count"], 2);

@@ -14,7 +14,9 @@ TEST(TextMetrics, WidthsAreThoseOfThePaintersFont) {
   const probe::ScratchDirectory dir("text-metrics");
   platform::PdfDocument document;
   std::string error;
-  ASSERT_TRUE(platform::open_pdf(document, (dir.path / "m.pdf").string(), 100, 100, "m", error))
+  platform::NewFile file;
+  ASSERT_TRUE(platform::begin_file(file, (dir.path / "m.pdf").string(), error) &&
+              platform::open_pdf(document, file, 100, 100, "m", error))
       << error;
   const char* texts[] = {"R_A = 36.667 kN", "-23.333", "M₀ = 40 kN·m", "x₀ = 3,667 м",
                          "Опасное сечение: x = 3,667 м, M = 67,222 кН·м",

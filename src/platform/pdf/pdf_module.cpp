@@ -128,7 +128,7 @@ void draw_frame(void* document, const platform::PdfBox* box, double line_width) 
   cairo_stroke(cr);
 }
 
-void place_picture(void* document, const platform::Picture* picture, double x, double y) {
+void place_picture(void* document, const platform::PdfPicture* picture, double x, double y) {
   platform::paint_picture(context(document), *picture, x, y);
 }
 
@@ -154,7 +154,7 @@ bool close_document(void* document, char* error, size_t error_size) {
   return true;
 }
 
-bool raster_picture(const platform::Picture* picture, double pixels_per_point, uint32_t* pixels,
+bool raster_picture(const platform::PdfPicture* picture, double pixels_per_point, uint32_t* pixels,
                     int width, int height, char* error, size_t error_size) {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width, height,

@@ -10,9 +10,9 @@ void set_colour(cairo_t* cr, uint32_t rgb) {
                        (rgb & 0xFF) / 255.0);
 }
 
-void trace(cairo_t* cr, const PicturePath& path) {
+void trace(cairo_t* cr, const PdfPicturePath& path) {
   cairo_new_path(cr);
-  for (std::size_t i = 0; i < path.points.size(); ++i) {
+  for (uint32_t i = 0; i < path.point_count; ++i) {
     const PicturePoint& p = path.points[i];
     if (i == 0)
       cairo_move_to(cr, p.x, p.y);
@@ -22,11 +22,11 @@ void trace(cairo_t* cr, const PicturePath& path) {
   if (path.closed) cairo_close_path(cr);
 }
 
-void paint_path(cairo_t* cr, const PicturePath& path) {
-  if (path.points.empty()) return;
+void paint_path(cairo_t* cr, const PdfPicturePath& path) {
+  if (path.point_count == 0) return;
   trace(cr, path);
-  if (path.fill && path.closed) {
-    set_colour(cr, *path.fill);
+  if (path.filled && path.closed) {
+    set_colour(cr, path.fill);
     if (path.stroke_width > 0)
       cairo_fill_preserve(cr);
     else
@@ -40,33 +40,33 @@ void paint_path(cairo_t* cr, const PicturePath& path) {
   cairo_stroke(cr);
 }
 
-void paint_text(cairo_t* cr, const PictureText& text) {
+void paint_text(cairo_t* cr, const PdfPictureText& text) {
   cairo_select_font_face(cr, picture_font_family, CAIRO_FONT_SLANT_NORMAL,
                          text.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, text.size);
   double x = text.x;
-  if (text.anchor != TextAnchor::start) {
+  if (text.anchor != 0) {
     cairo_text_extents_t extents;
-    cairo_text_extents(cr, text.utf8.c_str(), &extents);
-    x -= text.anchor == TextAnchor::middle ? extents.x_advance / 2 : extents.x_advance;
+    cairo_text_extents(cr, text.utf8, &extents);
+    x -= text.anchor == 1 ? extents.x_advance / 2 : extents.x_advance;
   }
   set_colour(cr, text.colour);
   cairo_move_to(cr, x, text.baseline_y);
-  cairo_show_text(cr, text.utf8.c_str());
+  cairo_show_text(cr, text.utf8);
 }
 
 }  // namespace
 
-void paint_picture(cairo_t* cr, const Picture& picture, double x, double y) {
+void paint_picture(cairo_t* cr, const PdfPicture& picture, double x, double y) {
   cairo_save(cr);
   cairo_translate(cr, x, y);
-  if (picture.background) {
-    set_colour(cr, *picture.background);
+  if (picture.has_background) {
+    set_colour(cr, picture.background);
     cairo_rectangle(cr, 0, 0, picture.width, picture.height);
     cairo_fill(cr);
   }
-  for (const PicturePath& path : picture.paths) paint_path(cr, path);
-  for (const PictureText& text : picture.texts) paint_text(cr, text);
+  for (uint32_t i = 0; i < picture.path_count; ++i) paint_path(cr, picture.paths[i]);
+  for (uint32_t i = 0; i < picture.text_count; ++i) paint_text(cr, picture.texts[i]);
   cairo_restore(cr);
 }
 

@@ -4,11 +4,11 @@
 
 #include <cairo.h>
 
-#include "platform/vector_picture.h"
+#include "platform/pdf_module.h"
 
 namespace platform {
 
 // The picture with its top left corner at (x, y) of the context's space.
-void paint_picture(cairo_t* cr, const Picture& picture, double x, double y);
+void paint_picture(cairo_t* cr, const PdfPicture& picture, double x, double y);
 
 }  // namespace platform
