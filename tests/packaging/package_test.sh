@@ -132,6 +132,8 @@ check_completion "1|2|" vergo analyze --type ""
 check_completion "variants|" vergo va
 check_completion "1|2|mixed|" vergo variants --count 30 --type ""
 check_completion "ru|en|" vergo variants --lang ""
+check_completion "--figure|" vergo analyze --fig
+check_completion "--force|" vergo variants --fo
 check_completion "1|2|mixed|" vergo analyze --variant 3 --type ""
 check_completion "Enter|Esc|End|" vergo --keys E
 check_completion "'Enter PgUp|'Enter PgDn|" vergo --keys "'Enter Pg"
