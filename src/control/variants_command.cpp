@@ -125,7 +125,10 @@ bool write_outputs(const VariantsRequest& r, const std::vector<VariantAnswer>& a
   const bool pictures = write_pictures(r, answers, out, error);
   writer.join();
   platform::release_drawing_fonts();
-  if (pictures && !document) error = document_error;
+  // When both fail (a full disk filled by the two together), the document's
+  // cause is named, so that the one line is the same whichever thread ran
+  // out of room first.
+  if (!document) error = document_error;
   return pictures && document &&
          platform::write_set_file(out, "answers.json", answers_json(r.set, answers), error) &&
          platform::write_set_file(out, "answers.csv", answers_csv(answers), error);
