@@ -5,7 +5,6 @@
 #include "control/figure_files.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/file_writer.h"
 #include "platform/pdf_document.h"
@@ -14,13 +13,6 @@
 
 namespace control {
 namespace {
-
-std::string lowered(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 const char* figure_title(analysis::Language language) {
   return language == analysis::Language::russian ? "Эпюры Q и M" : "Q and M diagrams";
@@ -75,15 +67,6 @@ bool write_all(const drawing::FigureLayout& layout, const std::vector<std::strin
 }
 
 }  // namespace
-
-std::optional<FigureFormat> figure_format(std::string_view path) {
-  const std::string name = lowered(path.substr(path.rfind('/') + 1));
-  if (name.size() <= 4) return std::nullopt;
-  if (name.ends_with(".svg")) return FigureFormat::svg;
-  if (name.ends_with(".pdf")) return FigureFormat::pdf;
-  if (name.ends_with(".png")) return FigureFormat::png;
-  return std::nullopt;
-}
 
 bool figure_bytes(const drawing::FigureLayout& layout, FigureFormat format, std::string& bytes,
                   std::string& error) {

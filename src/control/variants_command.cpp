@@ -42,20 +42,13 @@ constexpr const char* usage =
     "vergo --variant K --seed S opens it on the program's own screen.\n"
     "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
     "cards' language (default ru). The grid comes from vergo_8.set.\n"
-    "A DIR holding another set (another seed, count or type) is refused unless
-"
-    "--force is given. The set replaces the one DIR held as a whole: the names
-"
-    "are links into the hidden folder DIR/.vergo-set, or plain files where DIR
-"
-    "takes no links (see man vergo).
-"
-    "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option,
-"
-    "DIR not writable or holding another set, 5 standard output not written,
-"
-    "6 another run is writing into DIR.
-";
+    "A DIR holding another set (another seed, count or type) is refused unless\n"
+    "--force is given. The set replaces the one DIR held as a whole: the names\n"
+    "are links into the hidden folder DIR/.vergo-set, or plain files where DIR\n"
+    "takes no links (see man vergo).\n"
+    "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option,\n"
+    "DIR not writable or holding another set, 5 standard output not written,\n"
+    "6 another run is writing into DIR.\n";
 
 int fail(ExitStatus status, const std::string& message) {
   platform::write_console_line(platform::ConsoleStream::error, "vergo variants: " + message);

@@ -19,16 +19,6 @@ constexpr const char* row_end = "\r\n";
 
 std::string number(double value) { return analysis::value_text(value); }
 
-// Which side of its section the largest M is taken on; "at" where M does not jump.
-const char* side_name(analysis::Side side) {
-  switch (side) {
-    case analysis::Side::left: return "left";
-    case analysis::Side::right: return "right";
-    case analysis::Side::both: break;
-  }
-  return "at";
-}
-
 std::string row(const VariantAnswer& a) {
   const analysis::BeamProblem& p = a.result.problem;
   const analysis::ExactBeam& e = a.result.exact;
@@ -51,7 +41,7 @@ std::string row(const VariantAnswer& a) {
       number(e.max_shear.x_m),
       number(e.max_moment.value),
       number(e.max_moment.x_m),
-      side_name(e.max_moment.side),
+      std::string(analysis::side_name(e.max_moment.side)),
   };
   std::string out = fields[0];
   for (std::size_t i = 1; i < std::size(fields); ++i) out += "," + fields[i];

@@ -171,7 +171,7 @@ TEST_F(VariantsRun, TableRowsHoldEachProblemAndReactionsInBalance) {
     // The largest M with its sign and the side it is taken on.
     EXPECT_NEAR(std::stod(f[15]), entry["extremes"]["moment"]["value_knm"].get<double>(), 0.0005);
     const std::string side = f[17].substr(0, f[17].size() - 1);
-    EXPECT_TRUE(side == "left" || side == "right" || side == "at") << rows[k];
+    EXPECT_TRUE(side == "left" || side == "right" || side == "both") << rows[k];
   }
 }
 
