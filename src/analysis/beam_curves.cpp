@@ -44,6 +44,10 @@ bool changes_sign(const Segment& s, double x, double step, double lo, double hi,
 
 }  // namespace
 
+double beam_length(const ExactBeam& beam) {
+  return beam.sections.empty() ? 0.0 : beam.sections.back().x_m;
+}
+
 double segment_shear(const Segment& s, double x) { return s.shear[0] + s.shear[1] * x; }
 
 double segment_moment(const Segment& s, double x) {
@@ -61,7 +65,7 @@ double segment_end(const ExactBeam& beam, const Segment& s) {
 std::vector<double> moment_zero_points(const ExactBeam& beam) {
   std::vector<double> zeros;
   if (!beam.solved) return zeros;
-  const double length = beam.problem.length_m;
+  const double length = beam_length(beam);
   const double tiny = relative_zero * std::max(moment_scale(beam), 1e-300);
   const double near = relative_zero * length;
   for (const Segment& s : beam.segments) {

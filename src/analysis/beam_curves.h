@@ -9,6 +9,10 @@
 
 namespace analysis {
 
+// The span, m: where the last section stands (the figure reads the beam's
+// length from the analysis alone, whatever its kind).
+double beam_length(const ExactBeam& beam);
+
 // The segment's Q(x), kN, and M(x), kN*m (sagging positive), at x in its own stretch.
 double segment_shear(const Segment& segment, double x);
 double segment_moment(const Segment& segment, double x);

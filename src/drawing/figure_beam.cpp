@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/beam_curves.h"
+
 namespace drawing {
 namespace {
 
@@ -29,7 +31,7 @@ std::string subscript(int number) {
 std::vector<FigureSupport> figure_supports(const analysis::ExactBeam& beam) {
   std::vector<FigureSupport> supports;
   const bool clamp = beam.problem.beam_type != analysis::simply_supported;
-  const double length = beam.problem.length_m;
+  const double length = analysis::beam_length(beam);
   for (std::size_t i = 0; i < beam.reactions.size(); ++i) {
     const analysis::Reaction& r = beam.reactions[i];
     FigureSupport s;
@@ -65,7 +67,7 @@ std::vector<FigureLoad> figure_loads(const analysis::ExactBeam& beam) {
 }
 
 std::vector<double> figure_places(const analysis::ExactBeam& beam) {
-  const double length = beam.problem.length_m;
+  const double length = analysis::beam_length(beam);
   std::vector<double> places = {0.0, length};
   for (const analysis::Action& a : beam.actions) {
     places.push_back(a.x_m);

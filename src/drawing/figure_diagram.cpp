@@ -198,7 +198,7 @@ void draw_curve(Band& b, const std::vector<ProfilePoint>& points) {
   for (std::size_t i = 1; i < curve.size(); ++i) add_obstacle(b.layout, curve[i - 1], curve[i]);
   add_polyline(b.layout, std::move(curve), {1.1, b.ink.curve});
   const PicturePoint left{b.px(0), b.scale.axis};
-  const PicturePoint right{b.px(b.beam.problem.length_m), b.scale.axis};
+  const PicturePoint right{b.px(analysis::beam_length(b.beam)), b.scale.axis};
   add_line(b.layout, left, right, {0.8});
   add_obstacle(b.layout, left, right);
 }
@@ -281,7 +281,7 @@ std::vector<LabelCandidate> value_candidates(const Band& b, const ValueMark& m) 
       c.push_back({x - 3, at_curve, TextAnchor::end});
       c.push_back({x - 3, middle, TextAnchor::end});
     }
-    if (far == 6.0 && m.x_m == b.beam.problem.length_m && m.side == analysis::Side::left) {
+    if (far == 6.0 && m.x_m == analysis::beam_length(b.beam) && m.side == analysis::Side::left) {
       c.push_back({x + 3, at_curve, TextAnchor::start});
       c.push_back({x + 3, middle, TextAnchor::start});
     }
@@ -303,7 +303,7 @@ void draw_shear_zeros(Band& b) {
   const std::string& m = figure_words(b.style.language).m;
   for (const analysis::StationaryPoint& s : b.beam.stationary) {
     const double x = b.px(s.x_m);
-    if (s.x_m <= 0 || s.x_m >= b.beam.problem.length_m) continue;
+    if (s.x_m <= 0 || s.x_m >= analysis::beam_length(b.beam)) continue;
     add_disc(b.layout, {x, b.scale.axis}, 1.6, b.ink.curve, {0.0});
     const std::string text = "x₀ = " + figure_number(s.x_m, b.style.language) + " " + m;
     std::vector<LabelCandidate> c;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/beam_curves.h"
 #include "drawing/figure_beam.h"
 #include "drawing/figure_shapes.h"
 #include "drawing/figure_space.h"
@@ -61,7 +62,7 @@ std::vector<LabelCandidate> around(double x, double y, double gap) {
 // The beam and the supports.
 
 void draw_beam(FigureLayout& layout, const Plan& p) {
-  const double left = page_x(layout, 0), right = page_x(layout, p.beam.problem.length_m);
+  const double left = page_x(layout, 0), right = page_x(layout, analysis::beam_length(p.beam));
   add_area(layout, {{left, p.top}, {right, p.top}, {right, p.bottom}, {left, p.bottom}},
            platform::picture_white, {1.2, p.ink.beam});
   add_obstacle(layout, {left, p.top}, {right, p.top});
@@ -305,8 +306,8 @@ void draw_dimensions(FigureLayout& layout, const Plan& p) {
       draw_dimension(layout, p, places[i - 1], places[i], chain_y,
                      figure_number(places[i] - places[i - 1], lang));
   }
-  draw_dimension(layout, p, 0, p.beam.problem.length_m, span_y,
-                 "L = " + figure_number(p.beam.problem.length_m, lang) + " " + m);
+  draw_dimension(layout, p, 0, analysis::beam_length(p.beam), span_y,
+                 "L = " + figure_number(analysis::beam_length(p.beam), lang) + " " + m);
 }
 
 }  // namespace

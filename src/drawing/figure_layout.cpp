@@ -46,7 +46,7 @@ std::vector<FigureLine> vertex_guides(const FigureLayout& layout, const analysis
   const DiagramScale m = diagram_scale(beam, moment_band, DiagramKind::moment);
   std::vector<FigureLine> guides;
   for (const analysis::StationaryPoint& s : beam.stationary) {
-    if (s.x_m <= 0 || s.x_m >= beam.problem.length_m) continue;
+    if (s.x_m <= 0 || s.x_m >= analysis::beam_length(beam)) continue;
     const double x = layout.x0 + s.x_m * layout.metre;
     guides.push_back({{x, shear_axis}, {x, m.axis - m.sign * s.moment_knm * m.points_per_unit}});
   }
@@ -130,7 +130,7 @@ FigureLayout layout_figure(const analysis::ExactBeam& beam, double width, double
   layout.picture.background = platform::picture_white;
   if (!beam.solved) return layout;
   layout.x0 = margin + name_column;
-  layout.metre = (width - margin - right_room - layout.x0) / beam.problem.length_m;
+  layout.metre = (width - margin - right_room - layout.x0) / analysis::beam_length(beam);
   const bool task = style.part == FigurePart::task;
   const double top = margin + (style.title.empty() ? 0 : title_room);
   if (!style.title.empty())
