@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "analysis/exact_text.h"
+#include "analysis/problem_variants.h"
 #include "control/analyze_command.h"
 #include "control/font_listing.h"
 #include "control/main_loop.h"
+#include "control/option_words.h"
 #include "control/variant_options.h"
 #include "control/variants_command.h"
 #include "platform/console.h"
@@ -21,7 +23,8 @@ using platform::status_code;
 
 constexpr const char* version_text = "vergo " VERGO_VERSION "\n";  // CMake's project version
 
-constexpr const char* help_text =
+std::string help_text() {
+  return std::string(
     "usage: vergo [--headless] [--keys SCRIPT] [--screenshot FILE] [--fullscreen]\n"
     "             [--lang ru|en] [--variant K --seed S [--type 1|2|mixed]]\n"
     "       vergo analyze [OPTIONS]       analyse one problem, no window (see vergo analyze --help)\n"
@@ -40,7 +43,8 @@ constexpr const char* help_text =
     "  --fullscreen       start full-screen (F11 toggles)\n"
     "  --lang ru|en       the screens in Russian (the default) or in English\n"
     "  --variant K --seed S [--type 1|2|mixed]\n"
-    "                     start with variant K (1 ... 500) of the set vergo variants\n"
+    "                     start with variant K (1 ... ") + std::to_string(analysis::max_variants) +
+    ") of the set vergo variants\n"
     "                     makes: its numbers in the parameter list, its beam type\n"
     "                     taken without asking\n"
     "\n"
@@ -48,18 +52,15 @@ constexpr const char* help_text =
     "             3 headless key script used up, 4 a screenshot not written,\n"
     "             5 standard output not written, 6 (vergo variants) another run\n"
     "             is writing into its folder\n";
+}
 
 // "--name VALUE" or "--name=VALUE"; false when the option is another one.
 bool option_value(const std::vector<std::string>& args, size_t& at, const std::string& name,
                   std::string& value, bool& missing) {
-  const std::string& arg = args[at];
-  if (arg.starts_with(name + "=")) {
-    value = arg.substr(name.size() + 1);
-    return true;
-  }
-  if (arg != name) return false;
-  missing = at + 1 >= args.size();
-  if (!missing) value = args[++at];
+  control::OptionWord word = control::option_word(args, at);
+  if (word.name != name) return false;
+  missing = !control::take_value(args, at, word);
+  if (!missing) value = word.value;
   return true;
 }
 
@@ -78,7 +79,7 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
     std::string value, error;
     bool missing = false;
     if (arg == "--help") {
-      platform::write_console(platform::ConsoleStream::output, help_text);
+      platform::write_console(platform::ConsoleStream::output, help_text());
       return status_code(ExitStatus::done);
     } else if (arg == "--version") {
       platform::write_console(platform::ConsoleStream::output, version_text);

@@ -4,6 +4,7 @@
 #include "control/analyze_command.h"
 
 #include "control/analysis_json.h"
+#include "control/analyze_options.h"
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
 #include "control/analyze_result.h"
@@ -20,7 +21,7 @@ constexpr int status_done = platform::status_code(platform::ExitStatus::done);
 constexpr int status_refused = platform::status_code(platform::ExitStatus::failed);
 constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad_command_line);
 
-constexpr const char* usage =
+constexpr const char* usage_head =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
     "                     [--moment M@X] [--grid N] [--labels] [--points] [--steps]\n"
     "                     [--lang ru|en] [--json]\n"
@@ -37,35 +38,14 @@ constexpr const char* usage =
     "Signs: P and q positive downward; M0 positive counter-clockwise; Q positive\n"
     "when it turns the element clockwise; M positive when the lower fibres are\n"
     "stretched (sagging), as the diagrams view labels it.\n"
-    "\n"
-    "  --type 1|2       1 cantilever (clamped at x = 0, free at x = L),\n"
-    "                   2 simply supported (supports at x = 0 and x = L); default 1\n"
-    "  --length L       the span L, m, 0.0001 ... 3.4028235e+38; default 6\n"
-    "  --force P@X      a force of P kN at x = X m; default 20@5\n"
-    "  --load Q@A..B    a distributed load of Q kN/m from x = A to x = B m;\n"
-    "                   default 10@0..4 (two dots, exactly, between A and B)\n"
-    "  --moment M@X     a couple M0 of M kN·m at x = X m; default 40@6\n"
-    "                   A load of 0 is none and needs no place (--moment 0).\n"
-    "  --variant K --seed S\n"
-    "                   variant K (1 ... 500) of the set vergo variants makes from\n"
-    "                   seed S, in place of the problem's options; --type then\n"
-    "                   names the set's types: 1, 2 or mixed (the default)\n"
-    "  --grid N         grid intervals of the diagrams view, 1 ... 640; default\n"
-    "                   from the settings file vergo_8.set\n"
-    "  --labels         add the values the diagrams view labels, by x, with the\n"
-    "                   grid indices of the load points\n"
-    "  --points         add Q and M at every grid point (M as stored: positive\n"
-    "                   when the upper fibres are stretched)\n"
-    "  --steps          add the worked solution: equilibrium equations, Q(x) and\n"
-    "                   M(x) segment by segment, the extremes, the diagrams' checks\n"
-    "  --lang ru|en     the report's language; default Russian when\n"
-    "                   LC_ALL, LC_MESSAGES or LANG (the first set) starts with \"ru\",\n"
-    "                   else English\n"
-    "  --json           all of it as one JSON object (the steps as a list of lines)\n"
-    "  --help, -h       this text\n"
+    "\n";
+
+constexpr const char* usage_tail =
     "\n"
     "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option,\n"
     "5 standard output not written.\n";
+
+std::string usage() { return usage_head + option_list(analyze_option_rows()) + usage_tail; }
 
 void write_error(const std::string& line) {
   platform::write_console_line(platform::ConsoleStream::error, line);
@@ -94,7 +74,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     return status_malformed;
   }
   if (request.help) {
-    platform::write_console(platform::ConsoleStream::output, usage);
+    platform::write_console(platform::ConsoleStream::output, usage());
     return status_done;
   }
   if (variant.number != 0) request.problem = picked_problem(variant);

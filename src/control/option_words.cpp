@@ -5,15 +5,19 @@
 
 namespace control {
 
-OptionWord option_word(const std::vector<std::string>& args, std::size_t at) {
+OptionWord option_word(std::string_view arg) {
   OptionWord word;
-  word.name = args[at];
+  word.name = arg;
   if (const auto eq = word.name.find('='); word.name.starts_with("--") && eq != word.name.npos) {
     word.value = word.name.substr(eq + 1);
     word.name = word.name.substr(0, eq);
     word.has_value = true;
   }
   return word;
+}
+
+OptionWord option_word(const std::vector<std::string>& args, std::size_t at) {
+  return option_word(std::string_view(args[at]));
 }
 
 bool take_value(const std::vector<std::string>& args, std::size_t& at, OptionWord& word) {

@@ -15,7 +15,10 @@ struct OptionWord {
   bool has_value = false;  // the value came with "="
 };
 
-// Splits args[at] into its name and a value given with "=".
+// Splits a word into its name and a value given with "=" (only a word
+// starting with "--" has one). The one splitter of every command line.
+OptionWord option_word(std::string_view arg);
+// The same for args[at].
 OptionWord option_word(const std::vector<std::string>& args, std::size_t at);
 
 // Takes the next word as the option's value when none came with "=";

@@ -2,26 +2,13 @@
 // problem they pick.
 #include "control/variant_options.h"
 
-#include <charconv>
+#include <string>
 
-#include "platform/plus_sign.h"
+#include "control/command_numbers.h"
+#include "control/option_words.h"
 
 namespace control {
 namespace {
-
-template <typename Whole>
-bool read_whole(std::string_view text, Whole& value) {
-  text = platform::without_plus_sign(text);
-  const char* const last = text.data() + text.size();
-  const auto [end, ec] = std::from_chars(text.data(), last, value);
-  return !text.empty() && ec == std::errc() && end == last;
-}
-
-const char* expected_form(std::string_view option) {
-  if (option == "--variant") return "a variant number in 1 ... 500";
-  if (option == "--seed") return "a whole number in 0 ... 18446744073709551615";
-  return "1 (cantilevers), 2 (simply supported beams) or mixed";
-}
 
 VariantOption malformed(std::string& error, std::string message) {
   error = std::move(message);
@@ -30,17 +17,19 @@ VariantOption malformed(std::string& error, std::string message) {
 
 }  // namespace
 
-bool read_variant_number(std::string_view text, int& number) {
-  int read = 0;
-  if (!read_whole(text, read) || read < 1 || read > analysis::max_variants) return false;
-  number = read;
-  return true;
+std::string variant_number_form() {
+  return "a variant number in 1 ... " + std::to_string(analysis::max_variants);
 }
 
-bool read_variant_seed(std::string_view text, uint64_t& seed) {
-  // from_chars reads "-1" into an unsigned number as a failure, as wanted.
-  return read_whole(text, seed);
+std::string variant_seed_form() { return "a whole number in 0 ... 18446744073709551615"; }
+
+std::string variant_types_form() { return "1 (cantilevers), 2 (simply supported beams) or mixed"; }
+
+bool read_variant_number(std::string_view text, int& number) {
+  return read_whole(text, 1, analysis::max_variants, number);
 }
+
+bool read_variant_seed(std::string_view text, uint64_t& seed) { return read_whole(text, seed); }
 
 bool read_variant_types(std::string_view text, analysis::VariantTypes& types) {
   if (text == "1") types = analysis::VariantTypes::cantilevers;
@@ -52,26 +41,19 @@ bool read_variant_types(std::string_view text, analysis::VariantTypes& types) {
 
 VariantOption read_variant_option(const std::vector<std::string>& args, std::size_t& at,
                                   VariantPick& pick, std::string& error) {
-  std::string_view option = args[at];
-  std::string_view value;
-  const auto eq = option.find('=');
-  if (eq != option.npos) {
-    value = option.substr(eq + 1);
-    option = option.substr(0, eq);
-  }
+  OptionWord word = option_word(args, at);
+  const std::string option(word.name);
   if (option != "--variant" && option != "--seed" && option != "--type") return VariantOption::other;
-  if (eq == std::string_view::npos) {
-    if (at + 1 >= args.size())
-      return malformed(error, "option " + std::string(option) + " needs a value: " +
-                                  expected_form(option));
-    value = args[++at];
-  }
-  const bool read = option == "--variant" ? read_variant_number(value, pick.number)
-                    : option == "--seed"  ? read_variant_seed(value, pick.set.seed)
-                                          : read_variant_types(value, pick.set.types);
+  const std::string form = option == "--variant" ? variant_number_form()
+                           : option == "--seed"  ? variant_seed_form()
+                                                 : variant_types_form();
+  if (!take_value(args, at, word))
+    return malformed(error, "option " + option + " needs a value: " + form);
+  const bool read = option == "--variant" ? read_variant_number(word.value, pick.number)
+                    : option == "--seed"  ? read_variant_seed(word.value, pick.set.seed)
+                                          : read_variant_types(word.value, pick.set.types);
   if (!read)
-    return malformed(error, "option " + std::string(option) + ": '" + std::string(value) +
-                                "' is not " + expected_form(option));
+    return malformed(error, "option " + option + ": '" + std::string(word.value) + "' is not " + form);
   pick.has_seed |= option == "--seed";
   pick.has_types |= option == "--type";
   return VariantOption::read;

@@ -5,6 +5,7 @@
 #include "control/variants_command.h"
 
 #include "analysis/problem_check.h"
+#include "analysis/problem_variants.h"
 #include "control/settings_file.h"
 #include "control/variant_answers.h"
 #include "control/variant_pictures.h"
@@ -24,24 +25,26 @@ namespace {
 
 using platform::ExitStatus;
 
-constexpr const char* usage =
-    "usage: vergo variants --count N --seed S [--type 1|2|mixed] --out DIR [--lang ru|en]\n"
-    "Writes N numbered problems (1 ... 500) for a class into the folder DIR:\n"
-    "  task-K.png     the program's screen for variant K, its number in the list\n"
-    "  answer-K.png   the same with the diagrams view\n"
-    "  answers.json   {\"seed\", \"count\", \"type\", \"variants\": what vergo analyze --json\n"
-    "                 prints for each, with \"variant\": K}\n"
-    "  answers.csv    one row per variant: problem, reactions, largest |Q| and |M|\n"
-    "  variants.pdf   A4, four task cards a page, then the answer key\n"
-    "The same N, S and type give the same files; variant K is the same whatever N.\n"
-    "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
-    "cards' language (default ru). The grid comes from vergo_8.set.\n"
-    "The set replaces the one DIR held as a whole: the names are links into the\n"
-    "hidden folder DIR/.vergo-set, or plain files where DIR takes no links\n"
-    "(see man vergo).\n"
-    "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option\n"
-    "or DIR missing or not writable, 5 standard output not written, 6 another\n"
-    "run is writing into DIR.\n";
+std::string usage() {
+  return "usage: vergo variants --count N --seed S [--type 1|2|mixed] --out DIR [--lang ru|en]\n"
+         "Writes N numbered problems (1 ... " + std::to_string(analysis::max_variants) +
+         ") for a class into the folder DIR:\n"
+         "  task-K.png     the program's screen for variant K, its number in the list\n"
+         "  answer-K.png   the same with the diagrams view\n"
+         "  answers.json   {\"seed\", \"count\", \"type\", \"variants\": what vergo analyze --json\n"
+         "                 prints for each, with \"variant\": K}\n"
+         "  answers.csv    one row per variant: problem, reactions, largest |Q| and |M|\n"
+         "  variants.pdf   A4, four task cards a page, then the answer key\n"
+         "The same N, S and type give the same files; variant K is the same whatever N.\n"
+         "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
+         "cards' language (default ru). The grid comes from vergo_8.set.\n"
+         "The set replaces the one DIR held as a whole: the names are links into the\n"
+         "hidden folder DIR/.vergo-set, or plain files where DIR takes no links\n"
+         "(see man vergo).\n"
+         "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option\n"
+         "or DIR missing or not writable, 5 standard output not written, 6 another\n"
+         "run is writing into DIR.\n";
+}
 
 int fail(ExitStatus status, const std::string& message) {
   platform::write_console_line(platform::ConsoleStream::error, "vergo variants: " + message);
@@ -132,7 +135,7 @@ int run_variants_command(const std::vector<std::string>& args) {
   std::string error;
   if (!parse_variants_options(args, request, error)) return fail(ExitStatus::bad_command_line, error);
   if (request.help) {
-    platform::write_console(platform::ConsoleStream::output, usage);
+    platform::write_console(platform::ConsoleStream::output, usage());
     return platform::status_code(ExitStatus::done);
   }
   if (!platform::check_output_folder(request.folder, error))
