@@ -10,7 +10,7 @@
 #include "control/font_listing.h"
 #include "control/main_loop.h"
 #include "control/option_words.h"
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 #include "control/variants_command.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"

@@ -3,7 +3,7 @@
 // 1 refused problem or no settings, 2 malformed option.
 #include "control/analyze_command.h"
 
-#include "control/analysis_json.h"
+#include "control/analyze_json.h"
 #include "control/analyze_options.h"
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"

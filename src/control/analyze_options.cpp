@@ -9,7 +9,7 @@
 
 #include "analysis/beam_grid.h"
 #include "control/command_numbers.h"
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 #include "widgets/round_trip_text.h"
 
 namespace control {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/problem_variants.h"
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 
 namespace control {
 namespace {

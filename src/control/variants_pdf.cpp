@@ -6,7 +6,7 @@
 
 #include "analysis/sign_conventions.h"
 #include "control/screen_layout.h"
-#include "control/variant_texts.h"
+#include "control/variants_texts.h"
 #include "platform/screen.h"
 
 namespace control {

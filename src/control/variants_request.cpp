@@ -1,5 +1,5 @@
 // Reads the options of `vergo variants` (variants_options.h): each value by
-// the rule every variant option shares (variant_options.h), one line for the
+// the rule every variant option shares (picked_variant.h), one line for the
 // first bad one.
 #include "control/variants_request.h"
 
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "control/option_words.h"
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 #include "control/variants_options.h"
 
 namespace control {

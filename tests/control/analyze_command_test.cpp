@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "control/analysis_json.h"
+#include "control/analyze_json.h"
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
 #include "control/analyze_result.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "analysis/problem_variants.h"
-#include "control/variant_pictures.h"
+#include "control/variants_pictures.h"
 #include "platform/screen.h"
 #include "support/png_reader.h"
 #include "support/program_runs.h"

@@ -1,7 +1,7 @@
 // The pictures are the main loop's steps run on a program state that holds
 // the variant: its value texts filled as start-up fills them, accepted as
 // the first pass accepts them, the diagrams as the menu item draws them.
-#include "control/variant_pictures.h"
+#include "control/variants_pictures.h"
 
 #include "control/main_loop.h"
 #include "control/main_menu.h"

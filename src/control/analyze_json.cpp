@@ -2,7 +2,7 @@
 // the shortest digits of its 32-bit values (the golden files and the
 // scripts that read them rely on those digits), then the exact analysis for
 // people and scripts to check their own work against.
-#include "control/analysis_json.h"
+#include "control/analyze_json.h"
 
 #include <charconv>
 #include <cstdint>

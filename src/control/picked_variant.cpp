@@ -1,6 +1,6 @@
 // The variant options' values, each read by one rule whoever asks, and the
 // problem they pick.
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 
 #include <string>
 
