@@ -17,9 +17,8 @@
 namespace control {
 namespace {
 
-constexpr int status_done = platform::status_code(platform::ExitStatus::done);
-constexpr int status_refused = platform::status_code(platform::ExitStatus::failed);
-constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad_command_line);
+using platform::ExitStatus;
+using platform::status_code;
 
 constexpr const char* usage_head =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
@@ -34,7 +33,9 @@ constexpr const char* usage_head =
     "\n"
     "Units: lengths and places in m, forces in kN, distributed loads in kN/m,\n"
     "couples and moments in kN·m. Loads are whole numbers (-32768 ... 32767);\n"
-    "lengths and places take a decimal point or a decimal comma (6,5).\n"
+    "lengths and places are decimal numbers with a point or a comma (6.5, 6,5),\n"
+    "perhaps with an exponent after e or E (65e-1), each stored as the nearest\n"
+    "32-bit real; a number may start with + or -.\n"
     "Signs: P and q positive downward; M0 positive counter-clockwise; Q positive\n"
     "when it turns the element clockwise; M positive when the lower fibres are\n"
     "stretched (sagging), as the diagrams view labels it.\n"
@@ -71,11 +72,11 @@ int run_analyze_command(const std::vector<std::string>& args) {
   if (!take_variant_options(args, variant, own_args, error) ||
       !parse_analyze_options(own_args, request, error)) {
     write_error("vergo analyze: " + error);
-    return status_malformed;
+    return status_code(ExitStatus::bad_command_line);
   }
   if (request.help) {
     platform::write_console(platform::ConsoleStream::output, usage());
-    return status_done;
+    return status_code(ExitStatus::done);
   }
   if (variant.number != 0) request.problem = picked_problem(variant);
   if (request.grid_intervals == 0) {
@@ -83,7 +84,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
         SettingsLookup::read) {
       write_error("vergo: " + error);
-      return status_refused;
+      return status_code(ExitStatus::failed);
     }
     request.grid_intervals = settings.grid_intervals;
   }
@@ -91,19 +92,19 @@ int run_analyze_command(const std::vector<std::string>& args) {
       analysis::check_problem(request.problem, request.grid_intervals);
   if (rule != analysis::ProblemRule::none) {
     write_error("vergo analyze: problem refused: " + refusal_text(request.problem, rule));
-    return status_refused;
+    return status_code(ExitStatus::failed);
   }
   AnalyzeResult result;
   analyse_problem(request.problem, request.grid_intervals, result);
   if (!forces_finite(result)) {
     write_error("vergo analyze: problem refused: its forces overflow the 32-bit real range");
-    return status_refused;
+    return status_code(ExitStatus::failed);
   }
   const ReportOptions options = report_options(request);
   platform::write_console(platform::ConsoleStream::output, request.json
                                                                ? json_report(result, options)
                                                                : text_report(result, options));
-  return status_done;
+  return status_code(ExitStatus::done);
 }
 
 }  // namespace control

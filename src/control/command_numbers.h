@@ -1,8 +1,10 @@
 // The command line's number grammar, for every subcommand: reals as
-// std::from_chars reads them (an optional "+", a decimal point or comma, an
-// exponent) rounded to the nearest 32-bit real, lengths with their shortest
-// value, and whole numbers in a range. It is wider than the parameter
-// screen's value texts (widgets/number_text.h): a script may write 1e-3.
+// std::from_chars reads them after an optional "+" (digits with a decimal
+// point or comma, an exponent after e or E) rounded to the nearest 32-bit
+// real, lengths with their shortest value, and whole numbers in a range.
+// It is not the parameter screen's (widgets/number_text.h), which reads an
+// empty field or a sign alone as 0, D as an exponent letter and a bare sign
+// as the start of one (1-3): a command line holds no half-typed field.
 #pragma once
 
 #include <cstdint>

@@ -364,7 +364,7 @@ TEST(AnalyzeProgram, StatusesAndOutputs) {
       {"", "--help", 0, "--steps"},
       {"", "--help", 0, "--lang ru|en"},
       {"", "--help", 0, "--json"},
-      {"", "--help", 0, "decimal comma"},
+      {"", "--help", 0, "with a point or a comma"},
       {"", "--help", 0, "5 standard output not written"},
       // The worked solution in the locale's language unless --lang says otherwise.
       {russian, "--grid 60 --steps", 0, "РЕШЕНИЕ"},
