@@ -92,9 +92,8 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
       if (missing) return refuse("--keys needs a script");
       if (!platform::parse_key_script(value, options.keys, error)) return refuse(error);
     } else if (option_value(args, at, "--lang", value, missing)) {
-      if (missing || (value != "ru" && value != "en"))
+      if (missing || !control::read_language(value, language))
         return refuse("--lang takes ru (Russian) or en (English)");
-      language = value == "en" ? analysis::Language::english : analysis::Language::russian;
     } else if (option_value(args, at, "--screenshot", value, missing)) {
       if (missing || value.empty()) return refuse("--screenshot needs a file name");
       options.screenshot = value;

@@ -66,9 +66,10 @@ const char* placed_form(std::string_view option) {
   return "--moment M@X (M kN*m at X m), e.g. --moment 40@6";
 }
 
-ValueRead read_language(std::string_view value, std::optional<analysis::Language>& language) {
-  if (value != "ru" && value != "en") return ValueRead::malformed;
-  language = value == "ru" ? analysis::Language::russian : analysis::Language::english;
+ValueRead read_language_option(std::string_view value, std::optional<analysis::Language>& language) {
+  analysis::Language read = analysis::Language::russian;
+  if (!read_language(value, read)) return ValueRead::malformed;
+  language = read;
   return ValueRead::read;
 }
 
@@ -95,7 +96,7 @@ ValueRead apply_option(AnalyzeOption option, std::string_view value, AnalyzeRequ
     case AnalyzeOption::labels: r.labels = true; break;
     case AnalyzeOption::points: r.points = true; break;
     case AnalyzeOption::steps: r.steps = true; break;
-    case AnalyzeOption::lang: return read_language(value, r.language);
+    case AnalyzeOption::lang: return read_language_option(value, r.language);
     case AnalyzeOption::json: r.json = true; break;
     case AnalyzeOption::help: r.help = true; break;
   }

@@ -27,6 +27,12 @@ bool take_value(const std::vector<std::string>& args, std::size_t& at, OptionWor
   return true;
 }
 
+bool read_language(std::string_view text, analysis::Language& language) {
+  if (text != "ru" && text != "en") return false;
+  language = text == "ru" ? analysis::Language::russian : analysis::Language::english;
+  return true;
+}
+
 bool refuse_option(std::string& error, std::string message) {
   error = std::move(message);
   return false;

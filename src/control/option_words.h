@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/exact_text.h"
+
 namespace control {
 
 struct OptionWord {
@@ -24,6 +26,9 @@ OptionWord option_word(const std::vector<std::string>& args, std::size_t at);
 // Takes the next word as the option's value when none came with "=";
 // false when there is no next word. `at` moves past the value taken.
 bool take_value(const std::vector<std::string>& args, std::size_t& at, OptionWord& word);
+
+// "ru" or "en", the value of every --lang; false for any other word.
+bool read_language(std::string_view text, analysis::Language& language);
 
 // False with `message` in `error`: how the option parsers refuse.
 bool refuse_option(std::string& error, std::string message);

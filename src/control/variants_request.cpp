@@ -22,9 +22,7 @@ bool apply_option(VariantsOption option, std::string_view value, VariantsRequest
       r.folder = value;
       return !value.empty();
     case VariantsOption::lang:
-      if (value != "ru" && value != "en") return false;
-      r.language = value == "ru" ? analysis::Language::russian : analysis::Language::english;
-      return true;
+      return read_language(value, r.language);
     case VariantsOption::help: r.help = true; return true;
   }
   return false;
