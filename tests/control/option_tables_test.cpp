@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -45,10 +44,24 @@ Words value_words(std::span<const control::OptionRow<Id>> rows) {
   return words;
 }
 
-Words option_tokens(const std::string& text, const std::regex& option) {
+bool is_word_letter(char c) { return (c >= 'a' && c <= 'z') || c == '-'; }
+
+// The option words in a text: "--name", and "-x" where `short_ones`; each
+// after the start, a blank or a quote.
+Words option_tokens(const std::string& text, bool short_ones) {
   Words words;
-  for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it)
-    words.insert((*it)[1].str());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '-' || (at > 0 && text[at - 1] != ' ' && text[at - 1] != '"' &&
+                            text[at - 1] != '\n' && text[at - 1] != '('))
+      continue;
+    const std::size_t dashes = text.compare(at, 2, "--") == 0 ? 2 : 1;
+    if ((dashes == 1 && !short_ones) || at + dashes >= text.size()) continue;
+    std::size_t end = at + dashes;
+    if (text[end] < 'a' || text[end] > 'z') continue;
+    while (end < text.size() && is_word_letter(text[end])) ++end;
+    words.insert(text.substr(at, end - at));
+    at = end;
+  }
   return words;
 }
 
@@ -71,31 +84,39 @@ CompletionWords completion_words(const std::string& function) {
   const std::string body = completion_function(function);
   const auto offered_at = body.rfind("compgen -W \"");
   const auto offered_end = body.find('"', offered_at + 12);
-  const std::regex option(R"((--[a-z][a-z-]*))");
   CompletionWords words;
-  words.offered = option_tokens(body.substr(offered_at, offered_end - offered_at), option);
-  words.with_values = option_tokens(body.substr(0, body.find("esac")),
-                                    std::regex(R"((--[a-z][a-z-]*)[ |)]*(?:\||\)))"));
+  words.offered = option_tokens(body.substr(offered_at, offered_end - offered_at), false);
+  std::istringstream lines(body.substr(0, body.find("esac")));
+  for (std::string line; std::getline(lines, line);) {
+    const auto first = line.find_first_not_of(' ');
+    if (first != std::string::npos && line.compare(first, 2, "--") == 0 && line.back() == ')')
+      words.with_values.merge(option_tokens(line.substr(first), false));
+  }
   return words;
 }
 
-// The options a man page section names in its synopsis (up to the first
-// .PP) and in the tags of its .TP items; "\-" is the page's "-".
-Words man_words(const std::string& section) {
+// The options a man page section names in the tags of its .TP items and,
+// `with_synopsis`, in its synopsis (up to the first .PP); "\-" is the
+// page's "-".
+Words man_words(const std::string& section, bool with_synopsis) {
   const std::string page = source_file("data/man/vergo.1.in");
   const auto start = page.find(".SH " + section + "\n");
   EXPECT_NE(start, std::string::npos) << section;
   const auto end = page.find("\n.SH ", start + 1);
   std::istringstream lines(page.substr(start, end - start));
   std::string tagged;
-  bool synopsis = true, tag_next = false;
+  bool synopsis = with_synopsis, tag_next = false;
   for (std::string line; std::getline(lines, line);) {
     if (line == ".PP") synopsis = false;
     if (synopsis || tag_next) tagged += line + "\n";
     tag_next = line == ".TP";
   }
-  return option_tokens(std::regex_replace(tagged, std::regex(R"(\\-)"), "-"),
-                       std::regex(R"((?:^|[ "])(--?[a-z][a-z-]*))"));
+  std::string plain;
+  for (std::size_t at = 0; at < tagged.size(); ++at) {
+    if (tagged.compare(at, 2, "\\-") == 0) ++at;
+    plain += tagged[at];
+  }
+  return option_tokens(plain, true);
 }
 
 TEST(OptionTables, TheCompletionOffersEachTablesOptionsAndTheirValues) {
@@ -108,10 +129,9 @@ TEST(OptionTables, TheCompletionOffersEachTablesOptionsAndTheirValues) {
 }
 
 TEST(OptionTables, TheManPageNamesEachTablesOptions) {
-  Words analyze = man_words("VERGO ANALYZE");
-  analyze.erase("-");
-  EXPECT_EQ(analyze, table_words(control::analyze_option_rows(), true));
-  EXPECT_EQ(man_words("VERGO VARIANTS"), table_words(control::variants_option_rows(), true));
+  // analyze describes every option in an item; variants names most in its synopsis.
+  EXPECT_EQ(man_words("VERGO ANALYZE", false), table_words(control::analyze_option_rows(), true));
+  EXPECT_EQ(man_words("VERGO VARIANTS", true), table_words(control::variants_option_rows(), true));
 }
 
 enum class Probe { flag, value };
