@@ -6,6 +6,7 @@
 
 #include "analysis/exact_text.h"
 #include "control/analyze_command.h"
+#include "control/check_command.h"
 #include "control/font_listing.h"
 #include "control/main_loop.h"
 #include "control/variant_options.h"
@@ -27,6 +28,8 @@ constexpr const char* help_text =
     "       vergo analyze [OPTIONS]       analyse one problem, no window (see vergo analyze --help)\n"
     "       vergo variants [OPTIONS]      numbered problems for a class: task cards, answer key\n"
     "                                     (see vergo variants --help)\n"
+    "       vergo check [OPTIONS]         check a student's answers to one problem\n"
+    "                                     (see vergo check --help)\n"
     "       vergo --list-fonts [PATTERN]  list the fonts the diagrams would use\n"
     "       vergo --help | --version\n"
     "\n"
@@ -115,6 +118,9 @@ int run_command(const std::vector<std::string>& args, platform::SessionOptions& 
                 analysis::Language& language, control::VariantPick& variant) {
   if (!args.empty() && args[0] == "analyze") {
     return control::run_analyze_command({args.begin() + 1, args.end()});
+  }
+  if (!args.empty() && args[0] == "check") {
+    return control::run_check_command({args.begin() + 1, args.end()});
   }
   if (!args.empty() && args[0] == "variants") {
     return control::run_variants_command({args.begin() + 1, args.end()});

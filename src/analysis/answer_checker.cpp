@@ -1,7 +1,8 @@
 // The verdicts and the choice of the mistake. First every rule is tried on
-// every wrong answer; then each answer takes the rule with the most support
-// over the whole set, as a teacher who has seen three values worked without
-// the couple calls the fourth the same.
+// every wrong answer. A value the student's own wrong reactions give is
+// followed through; every other answer takes the rule with the most support
+// over the rest of the set, as a teacher who has seen three values worked
+// without the couple calls the fourth the same.
 #include "analysis/answer_checker.h"
 
 #include <array>
@@ -11,6 +12,8 @@ namespace analysis {
 namespace {
 
 using Matches = std::array<bool, mistake_count>;
+
+constexpr size_t follows = static_cast<size_t>(Mistake::follows_from_your_reactions);
 
 GivenReactions reactions_given(const std::vector<AskedQuantity>& asked,
                                const std::vector<std::optional<double>>& given) {
@@ -101,21 +104,27 @@ CheckResult check_answers(const CheckedBeam& beam, const std::vector<AskedQuanti
   const GivenReactions reactions = reactions_given(asked, given);
   const bool moment_rule = moment_rule_shown(asked, result.marks);
   const bool reactions_wrong = any_reaction_wrong(asked, result.marks);
+  // A value that the student's own reactions give is followed through, as
+  // a marker does; the other mistakes compete for what is left.
   std::vector<Matches> matches(asked.size());
   std::array<int, mistake_count> support{};
   for (size_t i = 0; i < asked.size(); ++i) {
     if (result.marks[i].verdict != Verdict::wrong) continue;
     matches[i] = matching_mistakes(beam, asked, static_cast<int>(i), *result.marks[i].given,
                                    reactions, moment_rule, reactions_wrong);
+    if (matches[i][follows]) {
+      result.marks[i].mistake = Mistake::follows_from_your_reactions;
+      continue;
+    }
     for (int m = 0; m < mistake_count; ++m) support[static_cast<size_t>(m)] += matches[i][static_cast<size_t>(m)];
   }
-  std::array<bool, mistake_count> named{};
+  bool rule_named = false;
   for (size_t i = 0; i < asked.size(); ++i) {
-    if (result.marks[i].verdict != Verdict::wrong) continue;
+    if (result.marks[i].verdict != Verdict::wrong || result.marks[i].mistake) continue;
     const Mistake mistake = best_supported(matches[i], support);
     result.marks[i].mistake = mistake;
-    result.marks[i].repeated = mistake == Mistake::moment_rule && named[static_cast<size_t>(mistake)];
-    named[static_cast<size_t>(mistake)] = true;
+    result.marks[i].repeated = mistake == Mistake::moment_rule && rule_named;
+    rule_named |= mistake == Mistake::moment_rule;
   }
   return result;
 }

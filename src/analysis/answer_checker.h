@@ -39,9 +39,10 @@ struct CheckResult {
 };
 
 // given[i] answers asked[i]. Every wrong answer is matched against each
-// mistake's values; among the mistakes that match it, the one that explains
-// most of the student's wrong answers wins (ties in the enum's order), so
-// that a whole misread problem is named as one mistake.
+// mistake's values. A Q or M that follows from the student's own wrong
+// reactions is said to; otherwise, among the mistakes that match it, the
+// one that explains most of the other wrong answers wins (ties in the
+// enum's order), so that a whole misread problem is named as one mistake.
 CheckResult check_answers(const CheckedBeam& beam, const std::vector<AskedQuantity>& asked,
                           const std::vector<std::optional<double>>& given);
 

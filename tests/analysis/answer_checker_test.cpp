@@ -242,6 +242,23 @@ bool plant(Mistake mistake, const CheckedBeam& b, const std::vector<AskedQuantit
   }
 }
 
+// The planted mistake, except where a misreading of the loads spoilt the
+// reactions and a later value is just what those reactions give: that one
+// follows from them, as a marker gives the follow-through mark.
+Mistake expected_code(Mistake planted, const CheckedBeam& b, const std::vector<AskedQuantity>& asked,
+                      const Answers& given, size_t i) {
+  const bool reactions_wrong = !analysis::within_tolerance(*given[0], asked[0].right) ||
+                               !analysis::within_tolerance(*given[1], asked[1].right);
+  if (i < 2 || !reactions_wrong) return planted;
+  const analysis::GivenReactions reactions{
+      given[0], b.loads.cantilever ? std::nullopt : given[1],
+      b.loads.cantilever ? given[1] : std::nullopt};
+  for (const double value : analysis::mistaken_values(Mistake::follows_from_your_reactions, b, asked,
+                                                      static_cast<int>(i), reactions))
+    if (analysis::within_tolerance(*given[i], value)) return Mistake::follows_from_your_reactions;
+  return planted;
+}
+
 TEST(MistakeTable, EachPlantedMistakeGetsExactlyItsCode) {
   int planted_sets = 0;
   for (const Problem& c : problems) {
@@ -260,7 +277,8 @@ TEST(MistakeTable, EachPlantedMistakeGetsExactlyItsCode) {
         if (slipped_reaction) continue;
         if (!analysis::within_tolerance(*given[i], asked[i].right)) {
           EXPECT_EQ(result.marks[i].verdict, Verdict::wrong);
-          EXPECT_EQ(result.marks[i].mistake, mistake) << "given " << *given[i];
+          EXPECT_EQ(result.marks[i].mistake, expected_code(mistake, b, asked, given, i))
+              << "given " << *given[i];
         } else {
           EXPECT_EQ(result.marks[i].verdict, Verdict::right);
         }
