@@ -9,6 +9,7 @@
 #include "control/check_command.h"
 #include "control/font_listing.h"
 #include "control/main_loop.h"
+#include "control/mark_command.h"
 #include "control/variant_options.h"
 #include "control/variants_command.h"
 #include "platform/console.h"
@@ -30,6 +31,8 @@ constexpr const char* help_text =
     "                                     (see vergo variants --help)\n"
     "       vergo check [OPTIONS]         check a student's answers to one problem\n"
     "                                     (see vergo check --help)\n"
+    "       vergo mark [OPTIONS]          mark a class's answers to its variants\n"
+    "                                     (see vergo mark --help)\n"
     "       vergo --list-fonts [PATTERN]  list the fonts the diagrams would use\n"
     "       vergo --help | --version\n"
     "\n"
@@ -121,6 +124,9 @@ int run_command(const std::vector<std::string>& args, platform::SessionOptions& 
   }
   if (!args.empty() && args[0] == "check") {
     return control::run_check_command({args.begin() + 1, args.end()});
+  }
+  if (!args.empty() && args[0] == "mark") {
+    return control::run_mark_command({args.begin() + 1, args.end()});
   }
   if (!args.empty() && args[0] == "variants") {
     return control::run_variants_command({args.begin() + 1, args.end()});
