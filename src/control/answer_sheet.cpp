@@ -65,7 +65,7 @@ bool read_line(std::string_view line, size_t number,
 std::string answer_template(const std::vector<analysis::AskedQuantity>& asked,
                             const std::string& problem_line) {
   std::string out = "# " + problem_line + "\n" + template_comment;
-  for (const analysis::AskedQuantity& q : asked) out += q.name + " = \n";
+  for (const analysis::AskedQuantity& q : asked) out += q.name + " =\n";  // no trailing blank
   return out;
 }
 

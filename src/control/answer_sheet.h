@@ -12,7 +12,7 @@
 
 namespace control {
 
-// The comment lines, then "R_A = " and so on, each line ended by "\n".
+// The comment lines, then "R_A =" and so on, each line ended by "\n".
 std::string answer_template(const std::vector<analysis::AskedQuantity>& asked,
                             const std::string& problem_line);
 

@@ -34,7 +34,7 @@ constexpr const char* usage =
     "                   [--lang ru|en] [--json]\n"
     "\n"
     "Checks a student's answers to one problem, given as for vergo analyze.\n"
-    "Without --answers, prints the answer template: one \"name = \" line for each\n"
+    "Without --answers, prints the answer template: one \"name =\" line for each\n"
     "quantity asked (R_A, R_B or M_A, Q and M at every section, both sides of a\n"
     "jump, the vertex x0 and M(x0), Qmax and Mmax). With --answers, reads the\n"
     "filled-in file (- for the standard input) and prints each answer's verdict\n"

@@ -94,8 +94,8 @@ std::string filled(const std::string& sheet, const std::vector<analysis::AskedQu
   size_t at = 0;
   for (size_t end; (end = sheet.find('\n', at)) != std::string::npos; at = end + 1) {
     std::string line = sheet.substr(at, end - at);
-    const int index = analysis::find_quantity(asked, line.substr(0, line.find(" = ")));
-    if (index >= 0 && line.ends_with("= ")) line += values[static_cast<size_t>(index)];
+    const int index = analysis::find_quantity(asked, line.substr(0, line.find(" =")));
+    if (index >= 0 && line.ends_with(" =")) line += " " + values[static_cast<size_t>(index)];
     out += line + "\n";
   }
   return out;
