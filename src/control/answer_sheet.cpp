@@ -7,13 +7,21 @@
 namespace control {
 namespace {
 
-constexpr const char* template_comment =
+constexpr const char* english_comment =
     "# Fill in what you found, a decimal point or comma; leave a value blank to skip it.\n"
     "# Units kN, m, kN·m. R_A, R_B: upward positive; M_A: the clamp's moment,\n"
     "# counter-clockwise positive. Q(x): positive when it turns the element clockwise;\n"
     "# M(x): positive when the lower fibres are stretched. Q(5-) and Q(5+): just left\n"
     "# and just right of x = 5. x0, M(x0): the vertex of the parabola, where Q = 0.\n"
     "# Qmax, Mmax: the largest |Q| and |M|.\n";
+
+constexpr const char* russian_comment =
+    "# Впишите найденные значения, точка или запятая; пустое значение - без ответа.\n"
+    "# Единицы кН, м, кН·м. R_A, R_B: вверх положительны; M_A: момент заделки,\n"
+    "# против часовой стрелки положителен. Q(x) положительна, если вращает элемент\n"
+    "# по часовой стрелке; M(x) положителен, если растянуты нижние волокна.\n"
+    "# Q(5-) и Q(5+): слева и справа от x = 5. x0, M(x0): вершина параболы, где Q = 0.\n"
+    "# Qmax, Mmax: наибольшие |Q| и |M|.\n";
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t");
@@ -63,8 +71,9 @@ bool read_line(std::string_view line, size_t number,
 }  // namespace
 
 std::string answer_template(const std::vector<analysis::AskedQuantity>& asked,
-                            const std::string& problem_line) {
-  std::string out = "# " + problem_line + "\n" + template_comment;
+                            const std::string& problem_line, analysis::Language language) {
+  std::string out = "# " + problem_line + "\n" +
+                    (language == analysis::Language::russian ? russian_comment : english_comment);
   for (const analysis::AskedQuantity& q : asked) out += q.name + " =\n";  // no trailing blank
   return out;
 }

@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "analysis/answer_quantities.h"
+#include "analysis/exact_text.h"
 
 namespace control {
 
-// The comment lines, then "R_A =" and so on, each line ended by "\n".
+// The comment lines in the language, then "R_A =" and so on, each line
+// ended by "\n"; the names are the same in both languages.
 std::string answer_template(const std::vector<analysis::AskedQuantity>& asked,
-                            const std::string& problem_line);
+                            const std::string& problem_line, analysis::Language language);
 
 // Reads "name = value" lines into given (one per asked quantity, none where
 // the file leaves it out or blank). Blank lines and "#" comments, whole or

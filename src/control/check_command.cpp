@@ -12,10 +12,9 @@
 #include "control/answer_sheet.h"
 #include "control/check_report.h"
 #include "control/check_request.h"
+#include "control/input_text.h"
 #include "platform/console.h"
-#include "platform/file_reader.h"
 #include "platform/message_locale.h"
-#include "platform/standard_input.h"
 
 namespace control {
 namespace {
@@ -43,7 +42,8 @@ constexpr const char* usage =
     "\n"
     "  --answers FILE   name = value lines, a decimal point or comma; blank values\n"
     "                   and # comments allowed\n"
-    "  --lang ru|en     the verdicts' language; default as for vergo analyze\n"
+    "  --lang ru|en     the language of the verdicts and the template's comment;\n"
+    "                   default as for vergo analyze\n"
     "  --json           {problem, answers: [{name, given, verdict, mistake,\n"
     "                   message}], score: {right, asked}}\n"
     "  --help, -h       this text\n"
@@ -54,20 +54,6 @@ constexpr const char* usage =
 int refuse(const std::string& message) {
   platform::write_console_line(platform::ConsoleStream::error, "vergo check: " + message);
   return status_malformed;
-}
-
-// The file's bytes, or false with the line that says why not.
-bool read_answers(const std::string& path, std::string& bytes, std::string& error) {
-  platform::FileBytes file;
-  const bool from_input = path == "-";
-  const platform::FileRead read = from_input ? platform::read_standard_input(answer_file_limit, file)
-                                             : platform::read_regular_file(path, answer_file_limit, file);
-  const std::string name = from_input ? "the standard input" : path;
-  if (read == platform::FileRead::absent) error = name + ": no such file";
-  else if (read == platform::FileRead::unreadable) error = name + ": " + file.cause;
-  else if (file.longer) error = name + ": longer than an answer file can be (1 MiB)";
-  else bytes = std::move(file.bytes);
-  return error.empty();
 }
 
 bool all_finite(const std::vector<analysis::AskedQuantity>& asked) {
@@ -93,18 +79,20 @@ int run_check_command(const std::vector<std::string>& args) {
       analysis::checked_beam(analysis::analyse_exact_beam(request.problem));
   const std::vector<analysis::AskedQuantity> asked = analysis::asked_quantities(beam);
   if (!all_finite(asked)) return refuse("problem refused: its forces overflow the real range");
+  const analysis::Language language =
+      request.language.value_or(language_of_locale(platform::message_locale()));
   if (!request.answers) {
-    platform::write_console(platform::ConsoleStream::output,
-                            answer_template(asked, "vergo check " + problem_options(request.problem)));
+    platform::write_console(
+        platform::ConsoleStream::output,
+        answer_template(asked, "vergo check " + problem_options(request.problem), language));
     return status_all_right;
   }
   std::string bytes;
   std::vector<std::optional<double>> given;
-  if (!read_answers(*request.answers, bytes, error)) return refuse(error);
+  if (!read_input_text(*request.answers, answer_file_limit, "an answer file", bytes, error))
+    return refuse(error);
   if (!read_answer_sheet(bytes, asked, given, error)) return refuse(*request.answers + ": " + error);
   const analysis::CheckResult result = analysis::check_answers(beam, asked, given);
-  const analysis::Language language =
-      request.language.value_or(language_of_locale(platform::message_locale()));
   platform::write_console(platform::ConsoleStream::output,
                           request.json ? check_json(request.problem, asked, result, language)
                                        : check_text(request.problem, asked, result, language));

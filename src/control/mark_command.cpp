@@ -8,14 +8,13 @@
 #include "control/analyze_request.h"
 #include "control/class_marks.h"
 #include "control/class_table.h"
+#include "control/input_text.h"
 #include "control/option_words.h"
 #include "control/output_set.h"
 #include "control/variant_options.h"
 #include "platform/console.h"
-#include "platform/file_reader.h"
 #include "platform/file_writer.h"
 #include "platform/message_locale.h"
-#include "platform/standard_input.h"
 
 namespace control {
 namespace {
@@ -107,18 +106,6 @@ int refuse(const std::string& line) {
   return status_malformed;
 }
 
-bool read_table_bytes(const std::string& path, std::string& bytes, std::string& error) {
-  platform::FileBytes file;
-  const bool from_input = path == "-";
-  const platform::FileRead read = from_input ? platform::read_standard_input(class_file_limit, file)
-                                             : platform::read_regular_file(path, class_file_limit, file);
-  if (read == platform::FileRead::absent) error = path + ": no such file";
-  else if (read == platform::FileRead::unreadable) error = path + ": " + file.cause;
-  else if (file.longer) error = path + ": longer than a class table can be (16 MiB)";
-  else bytes = std::move(file.bytes);
-  return error.empty();
-}
-
 // The marked table under a temporary name in its folder, then renamed.
 bool write_marked(const std::string& path, const std::string& bytes, std::string& error) {
   const std::filesystem::path target(path);
@@ -143,7 +130,8 @@ int run_mark_command(const std::vector<std::string>& args) {
     return status_marked;
   }
   std::string bytes;
-  if (!read_table_bytes(request.table, bytes, error)) return refuse(error);
+  if (!read_input_text(request.table, class_file_limit, "a class table", bytes, error))
+    return refuse(error);
   ClassTable table;
   std::vector<std::string> errors;
   std::vector<StudentMarks> marks;

@@ -104,9 +104,14 @@ std::string filled(const std::string& sheet, const std::vector<analysis::AskedQu
 TEST(CheckProgram, TemplateFilledRightThenWrong) {
   probe::ScratchDirectory dir("check-round-trip");
   const std::string problem = "--type 2";
-  const probe::ProgramRun sheet = probe::run_vergo_words("check " + problem);
+  const probe::ProgramRun sheet = probe::run_vergo_words("check " + problem + " --lang en");
   ASSERT_EQ(sheet.status, 0) << sheet.out;
   EXPECT_TRUE(sheet.out.starts_with("# vergo check --type 2 --length 6 --force 20@5"));
+  EXPECT_NE(sheet.out.find("\n# Units kN, m, kN·m."), std::string::npos) << sheet.out;
+  EXPECT_NE(sheet.out.find("\nR_A =\nR_B =\nQ(0) =\n"), std::string::npos) << sheet.out;
+  const probe::ProgramRun russian = probe::run_vergo_words("check " + problem + " --lang ru");
+  EXPECT_NE(russian.out.find("\n# Единицы кН, м, кН·м."), std::string::npos) << russian.out;
+  EXPECT_EQ(russian.out.substr(russian.out.find("\nR_A =")), sheet.out.substr(sheet.out.find("\nR_A =")));
   const auto asked = default_asked(analysis::simply_supported);
   std::vector<std::string> right;
   for (const auto& q : asked) right.push_back(analysis::value_text(q.right));
@@ -167,7 +172,7 @@ TEST(CheckProgram, RefusalsHaveStatus2AndOneLine) {
       {"check --answers '" + bad + "'", "vergo check: " + bad + ": line 2: 'R_X' is not asked for this problem\n"},
       {"check --answers '" + (dir.path / "none.txt").string() + "'",
        "vergo check: " + (dir.path / "none.txt").string() + ": no such file\n"},
-      {"check --answers '" + dir.path.string() + "'", "vergo check: " + dir.path.string() + ": no such file\n"},
+      {"check --answers '" + dir.path.string() + "'", "vergo check: " + dir.path.string() + ": is a folder, not a file\n"},
       {"check --steps", "vergo check: option --steps is not for vergo check\n"},
       {"check --answers", "vergo check: option --answers needs a file name, or - for the standard input\n"},
       {"check --force 20@7", "vergo check: problem refused: the force's point 7 m lies outside the beam (0 ... 6 m)\n"},

@@ -230,6 +230,7 @@ TEST(MarkProgram, ARefusedTableWritesNothing) {
       {"mark --seed 17 --variant 3 x.csv", "vergo mark: option --variant is not for vergo mark"},
       {"mark --seed 17 --bogus x.csv", "vergo mark: unknown option '--bogus'"},
       {"mark --seed 17 nowhere.csv", "vergo mark: nowhere.csv: no such file"},
+      {"mark --seed 17 /", "vergo mark: /: is a folder, not a file"},  // never an empty class
   };
   for (const Words& c : commands) {
     const probe::ProgramRun run = probe::run_vergo_words(c.words);
