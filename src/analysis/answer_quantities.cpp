@@ -19,22 +19,47 @@ std::string place_name(const char* symbol, double x, const char* side) {
 }
 
 // One quantity per side where the two sides differ, else one for the section.
-void add_sides(std::vector<AskedQuantity>& asked, QuantityKind kind, const char* symbol, double x,
-               const std::optional<double>& left, const std::optional<double>& right,
-               double scale) {
+// Where a section's values are taken: its left side at x, its right side at
+// right_x (further right when it stands for places that print alike).
+struct Place {
+  SectionValues values;
+  double right_x = 0.0;
+};
+
+void add_sides(std::vector<AskedQuantity>& asked, QuantityKind kind, const char* symbol,
+               const Place& place, const std::optional<double>& left,
+               const std::optional<double>& right, double scale) {
+  const double x = place.values.x_m;
   if (left && right && std::fabs(*left - *right) > same_value * scale) {
     const int first = static_cast<int>(asked.size());
     asked.push_back({place_name(symbol, x, "-"), kind, *left, x, Side::left, 0, first + 1});
-    asked.push_back({place_name(symbol, x, "+"), kind, *right, x, Side::right, 0, first});
+    asked.push_back({place_name(symbol, x, "+"), kind, *right, place.right_x, Side::right, 0, first});
     return;
   }
   const Side side = right ? Side::right : Side::left;
-  asked.push_back({place_name(symbol, x, ""), kind, right ? *right : left.value_or(0.0), x, side});
+  asked.push_back({place_name(symbol, x, ""), kind, right ? *right : left.value_or(0.0),
+                   right ? place.right_x : x, side});
 }
 
 std::string vertex_name(const char* form, int vertex) {
   const std::string suffix = vertex == 0 ? "" : "_" + std::to_string(vertex + 1);
   return std::string(form) == "x0" ? "x0" + suffix : "M(x0" + suffix + ")";
+}
+
+// Sections whose places print alike (2.9998 and 3) are one place for the
+// student: its left side is the first one's, its right side the last one's.
+std::vector<Place> named_places(const std::vector<SectionValues>& sections) {
+  std::vector<Place> places;
+  for (const SectionValues& s : sections) {
+    if (!places.empty() && value_text(places.back().values.x_m) == value_text(s.x_m)) {
+      places.back().values.shear_right_kn = s.shear_right_kn;
+      places.back().values.moment_right_knm = s.moment_right_knm;
+      places.back().right_x = s.x_m;
+      continue;
+    }
+    places.push_back({s, s.x_m});
+  }
+  return places;
 }
 
 }  // namespace
@@ -48,10 +73,10 @@ std::vector<AskedQuantity> asked_quantities(const CheckedBeam& beam) {
     asked.push_back({"R_B", QuantityKind::reaction_b, beam.reactions.b_kn});
   const double shear_scale = std::max(beam.max_shear_kn, 1.0);
   const double moment_scale = std::max(beam.max_moment_knm, 1.0);
-  for (const SectionValues& s : beam.sections) {
-    add_sides(asked, QuantityKind::shear, "Q", s.x_m, s.shear_left_kn, s.shear_right_kn,
-              shear_scale);
-    add_sides(asked, QuantityKind::moment, "M", s.x_m, s.moment_left_knm, s.moment_right_knm,
+  for (const Place& p : named_places(beam.sections)) {
+    const SectionValues& s = p.values;
+    add_sides(asked, QuantityKind::shear, "Q", p, s.shear_left_kn, s.shear_right_kn, shear_scale);
+    add_sides(asked, QuantityKind::moment, "M", p, s.moment_left_knm, s.moment_right_knm,
               moment_scale);
   }
   for (size_t k = 0; k < beam.vertices.size(); ++k) {

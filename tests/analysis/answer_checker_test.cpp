@@ -152,6 +152,30 @@ TEST(AskedQuantities, ASecondVertexIsNumbered) {
   EXPECT_NEAR(asked[static_cast<size_t>(second) + 1].right, 11.25, 1e-12);
 }
 
+TEST(AskedQuantities, PlacesThatPrintAlikeAreOnePlace) {
+  // The load ends 0.0002 m before the force: both print as 3, and the
+  // student sees one place with the force's jump across it.
+  const CheckedBeam b = solved(beam(ss, 6, 20, 3, 10, 0, 2.9998f, 0, 0));
+  const auto asked = asked_quantities(b);
+  for (size_t i = 0; i < asked.size(); ++i)
+    EXPECT_EQ(find_quantity(asked, asked[i].name), static_cast<int>(i)) << asked[i].name;
+  const int left = find_quantity(asked, "Q(3-)"), right = find_quantity(asked, "Q(3+)");
+  ASSERT_GE(left, 0);
+  ASSERT_GE(right, 0);
+  EXPECT_EQ(asked[static_cast<size_t>(left)].right, *b.sections[1].shear_left_kn);   // the load's end
+  EXPECT_EQ(asked[static_cast<size_t>(right)].right, *b.sections[2].shear_right_kn);  // past the force
+  // A mistaken reading is read where the value is: the sign rule's Q(3+).
+  Answers given = right_answers(asked);
+  given[static_cast<size_t>(right)] = -*given[static_cast<size_t>(right)];
+  EXPECT_EQ(check_answers(b, asked, given).marks[static_cast<size_t>(right)].mistake, Mistake::sign);
+  const auto swapped = analysis::mistaken_values(Mistake::couple_ignored, b, asked, right, {});
+  EXPECT_TRUE(swapped.empty());  // no couple to forget
+  const auto follows = analysis::mistaken_values(Mistake::follows_from_your_reactions, b, asked, right,
+                                                 {asked[0].right, asked[1].right, std::nullopt});
+  ASSERT_EQ(follows.size(), 1u);
+  EXPECT_NEAR(follows[0], asked[static_cast<size_t>(right)].right, 1e-9);  // right of the force, at 3
+}
+
 // ---- The tolerance ------------------------------------------------------
 
 TEST(AnswerChecker, VerdictsAtTheEdgesOfTheTolerance) {
