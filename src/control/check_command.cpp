@@ -14,14 +14,17 @@
 #include "control/check_request.h"
 #include "control/input_text.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/message_locale.h"
 
 namespace control {
 namespace {
 
-constexpr int status_all_right = 0;
-constexpr int status_not_all_right = 1;
-constexpr int status_malformed = 2;
+// A wrong or missing answer is the command's failure; a file or a problem
+// it cannot mark is a bad command line, so that a script tells them apart.
+constexpr int status_all_right = platform::status_code(platform::ExitStatus::done);
+constexpr int status_not_all_right = platform::status_code(platform::ExitStatus::failed);
+constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad_command_line);
 
 // An answer file is a few hundred bytes; anything past this is no answer file.
 constexpr std::size_t answer_file_limit = 1 << 20;

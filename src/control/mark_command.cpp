@@ -1,8 +1,8 @@
 // `vergo mark`: the set's seed and types, the class table, the marks; the
-// marked table appears whole under its name or not at all.
+// marked table appears whole under its name or not at all (the program's
+// one file writer).
 #include "control/mark_command.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "control/analyze_request.h"
@@ -10,18 +10,18 @@
 #include "control/class_table.h"
 #include "control/input_text.h"
 #include "control/option_words.h"
-#include "control/output_set.h"
 #include "control/variant_options.h"
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/file_writer.h"
 #include "platform/message_locale.h"
 
 namespace control {
 namespace {
 
-constexpr int status_marked = 0;
-constexpr int status_not_written = 1;
-constexpr int status_malformed = 2;
+constexpr int status_marked = platform::status_code(platform::ExitStatus::done);
+constexpr int status_not_written = platform::status_code(platform::ExitStatus::failed);
+constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad_command_line);
 
 constexpr std::size_t class_file_limit = 16 << 20;  // far above any class
 
@@ -106,19 +106,6 @@ int refuse(const std::string& line) {
   return status_malformed;
 }
 
-// The marked table under a temporary name in its folder, then renamed.
-bool write_marked(const std::string& path, const std::string& bytes, std::string& error) {
-  const std::filesystem::path target(path);
-  OutputSet set;
-  set.folder = target.has_parent_path() ? target.parent_path().string() : ".";
-  const std::string temporary = add_output(set, target.filename().string());
-  if (!platform::write_file(temporary, bytes, error)) {
-    discard_outputs(set);
-    return false;
-  }
-  return commit_outputs(set, error);
-}
-
 }  // namespace
 
 int run_mark_command(const std::vector<std::string>& args) {
@@ -139,7 +126,7 @@ int run_mark_command(const std::vector<std::string>& args) {
     for (const std::string& line : errors) refuse(request.table + ": " + line);
     return status_malformed;
   }
-  if (request.out && !write_marked(*request.out, marked_csv(table, marks), error)) {
+  if (request.out && !platform::write_file(*request.out, marked_csv(table, marks), error)) {
     platform::write_console_line(platform::ConsoleStream::error, "vergo mark: " + error);
     return status_not_written;
   }
