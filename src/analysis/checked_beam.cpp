@@ -45,8 +45,11 @@ CheckedBeam checked_beam(const ExactBeam& beam) {
   for (const Section& s : beam.sections)
     checked.sections.push_back(
         {s.x_m, s.shear_left_kn, s.shear_right_kn, s.moment_left_knm, s.moment_right_knm});
+  // A couple standing at a vertex lists it once per side; the student is
+  // asked for the vertex once (both sides are asked as M at that section).
   for (const StationaryPoint& p : beam.stationary)
-    checked.vertices.push_back({p.x_m, p.moment_knm});
+    if (checked.vertices.empty() || checked.vertices.back().x_m != p.x_m)
+      checked.vertices.push_back({p.x_m, p.moment_knm});
   checked.max_shear_kn = std::fabs(beam.max_shear.value);
   checked.max_moment_knm = std::fabs(beam.max_moment.value);
   return checked;

@@ -26,12 +26,6 @@
 namespace control {
 namespace {
 
-constexpr const char* title = "ПРОВЕРКА";
-constexpr const char* intro =
-    "Введите найденные значения (кН, м, кН·м; знаки - как в справке F1).";
-constexpr const char* hint = " ↑↓ Enter - поле  PgDn PgUp - страница  F10 - проверить  Esc - меню";
-constexpr const char* not_a_number = "не число";
-
 constexpr int16_t title_row = 1, intro_row = 2, first_row = 4, score_row = 24, hint_row = 25;
 constexpr int16_t name_column = 2, equals_column = 12, field_column = 14, verdict_column = 26,
                   sentence_column = 37;
@@ -40,8 +34,6 @@ constexpr int16_t page_columns = 80;
 
 constexpr platform::KeyCode page_keys[] = {platform::key::page_down, platform::key::page_up,
                                            platform::key::f10};
-
-constexpr auto language = analysis::Language::russian;
 
 // One line's mark once checked: the verdict and the sentence, UTF-8.
 struct LineMark {
@@ -85,15 +77,16 @@ void draw_line(const CheckPage& p, int field) {
 void draw_page(const CheckPage& p, int16_t page) {
   const DisplaySettings& s = p.settings;
   platform::clear_screen();
-  put(title_row, 1, title, s.header_colour);
+  const drawing::ScreenTexts& texts = *s.texts;
+  put(title_row, 1, std::string(texts.check_title), s.header_colour);
   const std::string number = std::to_string(page + 1) + "/" + std::to_string(page_count(p));
   put(title_row, static_cast<int16_t>(page_columns + 1 - number.size()), number, s.header_colour);
-  put(intro_row, 1, intro, s.label_colour);
+  put(intro_row, 1, std::string(texts.check_intro), s.label_colour);
   const int first = page * check_page_lines;
   const int last = std::min<int>(first + check_page_lines, static_cast<int>(p.asked.size()));
   for (int field = first; field < last; ++field) draw_line(p, field);
   if (!p.score.empty()) put(score_row, name_column, p.score, s.header_colour);
-  put(hint_row, 1, hint, s.hint_colour);
+  put(hint_row, 1, std::string(texts.check_hint), s.hint_colour);
 }
 
 // The field's value with its fill marks taken as blanks.
@@ -112,10 +105,13 @@ void check(CheckPage& p) {
     unreadable[i] = read == AnswerRead::malformed;
   }
   const analysis::CheckResult result = analysis::check_answers(p.beam, p.asked, given);
+  const drawing::ScreenTexts& texts = *p.settings.texts;
+  const analysis::Language language = texts.language;
   p.marks.clear();
   for (size_t i = 0; i < p.asked.size(); ++i) {
     const analysis::AnswerMark& mark = result.marks[i];
-    p.marks.push_back({unreadable[i] ? not_a_number : analysis::verdict_word(mark.verdict, language),
+    p.marks.push_back({unreadable[i] ? std::string(texts.check_not_a_number)
+                                     : analysis::verdict_word(mark.verdict, language),
                        analysis::mark_sentence(mark, language)});
   }
   p.score = analysis::score_text(result.right, result.asked, language);

@@ -5,6 +5,7 @@
 
 #include "analysis/exact_beam.h"
 #include "analysis/mistake_phrases.h"
+#include "analysis/printed_number.h"
 #include "analysis/problem_check.h"
 #include "analysis/worked_solution.h"
 #include "control/analysis_json.h"
@@ -25,14 +26,15 @@ std::string padded(std::string text, int columns) {
   return text;
 }
 
-std::string given_text(const analysis::AnswerMark& mark) {
-  return mark.given ? analysis::value_text(*mark.given) : "";
+// As the language writes numbers: 118,75 in Russian, 118.75 in English.
+std::string given_text(const analysis::AnswerMark& mark, analysis::Language language) {
+  return mark.given ? analysis::value_text(*mark.given, language) : "";
 }
 
 std::string answer_line(const analysis::AskedQuantity& q, const analysis::AnswerMark& mark,
                         analysis::Language language) {
   std::string line = "  " + padded(q.name, name_columns) + "= " +
-                     padded(given_text(mark), value_columns) +
+                     padded(given_text(mark, language), value_columns) +
                      analysis::verdict_word(mark.verdict, language);
   if (mark.verdict != analysis::Verdict::wrong || !mark.mistake) return line;
   line = padded(line, 2 + name_columns + 2 + value_columns + verdict_columns);

@@ -124,9 +124,10 @@ TEST(AskedQuantities, DefaultProblemsInTheOrderOfASolution) {
             (std::vector<std::string>{"R_A", "R_B", "Q(0)", "M(0)", "Q(3.667)", "M(3.667)", "Q(4)",
                                       "M(4)", "Q(5-)", "Q(5+)", "M(5)", "Q(6)", "M(6)", "x0",
                                       "M(x0)", "Qmax", "Mmax"}));
-  // The clamp's moment in place of R_B; no vertex: Q is nowhere 0 under q.
+  // The clamp's moment in place of R_B; no vertex: Q is nowhere 0 under q;
+  // M = 0 at 3.172 is a section like the others.
   EXPECT_EQ(names(asked_quantities(solved(default_of_type(cl)))),
-            (std::vector<std::string>{"R_A", "M_A", "Q(0)", "M(0)", "Q(4)", "M(4)", "Q(5-)",
+            (std::vector<std::string>{"R_A", "M_A", "Q(0)", "M(0)", "Q(3.172)", "M(3.172)", "Q(4)", "M(4)", "Q(5-)",
                                       "Q(5+)", "M(5)", "Q(6)", "M(6)", "Qmax", "Mmax"}));
 }
 
@@ -138,6 +139,15 @@ TEST(AskedQuantities, ACoupleSplitsMIntoItsTwoSidesAndValuesAreTheExactOnes) {
   EXPECT_NEAR(asked[6].right, -80.0 / 3, 1e-12);
   EXPECT_EQ(asked[5].partner, 6);
   EXPECT_NEAR(asked[9].right, 20.0 / 3, 1e-12);  // a magnitude
+}
+
+TEST(AskedQuantities, AVertexUnderACoupleIsAskedOnce) {
+  // Q = 0 at 3, where the couple stands: the vertex once, M on both sides.
+  const auto asked = asked_quantities(solved(beam(ss, 4, 0, 0, 10, 0, 4, 40, 3)));
+  EXPECT_GE(find_quantity(asked, "x0"), 0);
+  EXPECT_EQ(find_quantity(asked, "x0_2"), -1);
+  EXPECT_GE(find_quantity(asked, "M(3-)"), 0);
+  EXPECT_GE(find_quantity(asked, "M(3+)"), 0);
 }
 
 TEST(AskedQuantities, ASecondVertexIsNumbered) {

@@ -131,8 +131,8 @@ TEST(CheckProgram, TemplateFilledRightThenWrong) {
   wrong[3] = "";
   const probe::ProgramRun marked = run_with(wrong, "--lang ru");
   EXPECT_EQ(marked.status, 1);
-  for (const char* line : {"  R_A       = 23.333    неверно      Реакции R_A и R_B перепутаны местами. (reactions_swapped)\n",
-                           "  Q(0)      = 23.333    неверно      Следует из ваших неверных реакций. (follows_from_your_reactions)\n",
+  for (const char* line : {"  R_A       = 23,333    неверно      Реакции R_A и R_B перепутаны местами. (reactions_swapped)\n",
+                           "  Q(0)      = 23,333    неверно      Следует из ваших неверных реакций. (follows_from_your_reactions)\n",
                            "  M(0)      =           нет ответа\n", "\nверно 13 из 17\n"})
     EXPECT_NE(marked.out.find(line), std::string::npos) << line << marked.out;
 

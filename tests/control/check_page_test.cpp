@@ -15,6 +15,7 @@
 #include "support/cell_text.h"
 #include "support/png_reader.h"
 #include "support/program_runs.h"
+#include "drawing/screen_texts.h"
 #include "widgets/text_boxes.h"
 
 namespace {
@@ -33,11 +34,13 @@ void dump_grid() {
 
 // The check screen of this problem after the keys, the grid as it stands
 // when they run out, matched against `pattern` ("." stands for a bracket).
-void expect_screen(const analysis::BeamProblem& problem, const Keys& keys, const std::string& pattern) {
+void expect_screen(const analysis::BeamProblem& problem, const Keys& keys, const std::string& pattern,
+                   const drawing::ScreenTexts& texts = drawing::russian_screen_texts()) {
   EXPECT_EXIT(
       {
         control::ProgramState state;
         prepare_state(state);
+        state.settings.texts = &texts;
         state.problem = problem;
         std::atexit(dump_grid);
         start_session(keys);
@@ -88,6 +91,14 @@ TEST(CheckPage, F10MarksEachLineAndGivesTheScore) {
                 " M.0.      = ░░░░░░░░░░  нет ответа .*\n"
                 " M.3.667.  = 66░░░░░░░░  неверно    Слишком грубое округление. *\\|\n"
                 ".*\n верно 3 из 17 .*ins *\\|\n");
+}
+
+TEST(CheckPage, InEnglishWithTheEnglishScreens) {
+  expect_screen(supported(), Keys(typed_answers())({key::f10}),
+                "CHECK +1/1\\|\nType the values you found.*"
+                " Q.0.      = 23.3░░░░░░  wrong      The couple M0 was turned the wrong way. *\\|\n"
+                " M.0.      = ░░░░░░░░░░  not answered.*\n right 3 of 17 .*F10 - check  Esc - menu",
+                drawing::english_screen_texts());
 }
 
 TEST(CheckPage, EnterOnTheLastFieldChecksAndAnEditedFieldLosesItsMark) {
