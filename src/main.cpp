@@ -7,8 +7,10 @@
 #include "analysis/exact_text.h"
 #include "analysis/problem_variants.h"
 #include "control/analyze_command.h"
+#include "control/check_command.h"
 #include "control/font_listing.h"
 #include "control/main_loop.h"
+#include "control/mark_command.h"
 #include "control/option_words.h"
 #include "control/picked_variant.h"
 #include "control/variants_command.h"
@@ -30,6 +32,10 @@ std::string help_text() {
     "       vergo analyze [OPTIONS]       analyse one problem, no window (see vergo analyze --help)\n"
     "       vergo variants [OPTIONS]      numbered problems for a class: task cards, answer key\n"
     "                                     (see vergo variants --help)\n"
+    "       vergo check [OPTIONS]         check a student's answers to one problem\n"
+    "                                     (see vergo check --help)\n"
+    "       vergo mark [OPTIONS]          mark a class's answers to its variants\n"
+    "                                     (see vergo mark --help)\n"
     "       vergo --list-fonts [PATTERN]  list the fonts the diagrams would use\n"
     "       vergo --help | --version\n"
     "\n"
@@ -115,6 +121,12 @@ int run_command(const std::vector<std::string>& args, platform::SessionOptions& 
                 analysis::Language& language, control::VariantPick& variant) {
   if (!args.empty() && args[0] == "analyze") {
     return control::run_analyze_command({args.begin() + 1, args.end()});
+  }
+  if (!args.empty() && args[0] == "check") {
+    return control::run_check_command({args.begin() + 1, args.end()});
+  }
+  if (!args.empty() && args[0] == "mark") {
+    return control::run_mark_command({args.begin() + 1, args.end()});
   }
   if (!args.empty() && args[0] == "variants") {
     return control::run_variants_command({args.begin() + 1, args.end()});
