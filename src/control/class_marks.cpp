@@ -9,7 +9,7 @@
 #include "analysis/exact_beam.h"
 #include "analysis/mistake_phrases.h"
 #include "control/answer_value.h"
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 
 namespace control {
 namespace {

@@ -17,7 +17,7 @@
 #include "analysis/exact_beam.h"
 #include "analysis/exact_text.h"
 #include "control/class_table.h"
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 #include "support/program_runs.h"
 
 namespace {
