@@ -14,9 +14,9 @@
 #include "analysis/answer_quantities.h"
 #include "analysis/checked_beam.h"
 #include "analysis/exact_beam.h"
-#include "control/answer_sheet.h"
-#include "control/class_marks.h"
-#include "control/class_table.h"
+#include "control/check_answer_sheet.h"
+#include "control/mark_class_marks.h"
+#include "control/mark_class_table.h"
 
 namespace {
 

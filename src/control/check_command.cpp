@@ -9,7 +9,7 @@
 #include "analysis/exact_beam.h"
 #include "analysis/problem_check.h"
 #include "control/analyze_request.h"
-#include "control/answer_sheet.h"
+#include "control/check_answer_sheet.h"
 #include "control/check_report.h"
 #include "control/check_request.h"
 #include "control/input_text.h"

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "control/analyze_request.h"
-#include "control/class_marks.h"
-#include "control/class_table.h"
+#include "control/mark_class_marks.h"
+#include "control/mark_class_table.h"
 #include "control/input_text.h"
 #include "control/option_words.h"
 #include "control/picked_variant.h"

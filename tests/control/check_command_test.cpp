@@ -12,7 +12,7 @@
 #include "analysis/checked_beam.h"
 #include "analysis/exact_beam.h"
 #include "analysis/exact_text.h"
-#include "control/answer_sheet.h"
+#include "control/check_answer_sheet.h"
 #include "control/answer_value.h"
 #include "support/program_runs.h"
 

@@ -16,7 +16,7 @@
 #include "analysis/checked_beam.h"
 #include "analysis/exact_beam.h"
 #include "analysis/exact_text.h"
-#include "control/class_table.h"
+#include "control/mark_class_table.h"
 #include "control/picked_variant.h"
 #include "support/program_runs.h"
 

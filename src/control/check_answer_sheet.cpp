@@ -1,6 +1,6 @@
 // The answer file's lines. Names are matched exactly (they are copied from
 // the template), so a misspelt one is refused instead of being dropped.
-#include "control/answer_sheet.h"
+#include "control/check_answer_sheet.h"
 
 #include "control/answer_value.h"
 

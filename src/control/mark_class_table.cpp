@@ -1,6 +1,6 @@
 // A small CSV reader of the RFC 4180 kind, one record per line: what the
 // teacher's spreadsheet saves, and no more.
-#include "control/class_table.h"
+#include "control/mark_class_table.h"
 
 #include <algorithm>
 

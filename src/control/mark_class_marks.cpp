@@ -1,5 +1,5 @@
 // Marking the class row by row with the one answer checker, then counting.
-#include "control/class_marks.h"
+#include "control/mark_class_marks.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 #include "analysis/answer_checker.h"
 #include "analysis/exact_text.h"
 #include "analysis/problem_variants.h"
-#include "control/class_table.h"
+#include "control/mark_class_table.h"
 
 namespace control {
 
