@@ -464,7 +464,7 @@ async function englishTest(browser, base) {
     heading: document.querySelector("h1").textContent, intro: document.querySelector("header p").textContent,
     live: document.getElementById("screen-text").getAttribute("aria-live"),
     picker: document.getElementById("tools").textContent, about: document.querySelector("a[href='vergo_8.set.txt']") !== null }));
-  check(shown.lang === "en" && shown.heading.includes("diagrams") && /F1.*F2/.test(shown.intro),
+  check(shown.lang === "en" && shown.heading.includes("diagrams") && /F1.*F2.*F3/.test(shown.intro),
     `english: the page speaks English to an English browser (${shown.lang}: ${shown.heading})`);
   check(shown.live === "polite", "english: the screen's words are in a polite live region");
   check(shown.picker.includes("Your own colours and grid: a vergo_8.set file") && shown.about,
