@@ -5,12 +5,14 @@
 #include "control/variants_command.h"
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
 #include "analysis/problem_check.h"
+#include "analysis/problem_variants.h"
 #include "control/settings_file.h"
-#include "control/variant_answers.h"
-#include "control/variant_figures.h"
+#include "control/variants_answers.h"
+#include "control/variants_figures.h"
 #include "control/variants_csv.h"
 #include "control/variants_folder.h"
 #include "control/variants_json.h"
@@ -27,28 +29,30 @@ namespace {
 
 using platform::ExitStatus;
 
-constexpr const char* usage =
-    "usage: vergo variants --count N --seed S [--type 1|2|mixed] --out DIR [--lang ru|en]\n"
-    "                      [--force]\n"
-    "Writes N numbered problems (1 ... 500) for a class into the folder DIR (made\n"
-    "when missing):\n"
-    "  task-K.png     variant K's beam with its loads, as the task sets it\n"
-    "  answer-K.png   the same with its reactions and the Q and M diagrams\n"
-    "  answers.json   {\"seed\", \"count\", \"type\", \"variants\": what vergo analyze --json\n"
-    "                 prints for each, with \"variant\": K}\n"
-    "  answers.csv    one row per variant: problem, reactions, largest |Q| and M\n"
-    "  variants.pdf   A4: four task cards a page, then the answer key, a page a variant\n"
-    "The same N, S and type give the same files; variant K is the same whatever N;\n"
-    "vergo --variant K --seed S opens it on the program's own screen.\n"
-    "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
-    "cards' language (default ru). The grid comes from vergo_8.set.\n"
-    "A DIR holding another set (another seed, count or type) is refused unless\n"
-    "--force is given. The set replaces the one DIR held as a whole: the names\n"
-    "are links into the hidden folder DIR/.vergo-set, or plain files where DIR\n"
-    "takes no links (see man vergo).\n"
-    "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option,\n"
-    "DIR not writable or holding another set, 5 standard output not written,\n"
-    "6 another run is writing into DIR.\n";
+std::string usage() {
+  return "usage: vergo variants --count N --seed S [--type 1|2|mixed] --out DIR [--lang ru|en]\n"
+         "                      [--force]\n"
+         "Writes N numbered problems (1 ... " + std::to_string(analysis::max_variants) +
+         ") for a class into the folder DIR (made\n"
+         "when missing):\n"
+         "  task-K.png     variant K's beam with its loads, as the task sets it\n"
+         "  answer-K.png   the same with its reactions and the Q and M diagrams\n"
+         "  answers.json   {\"seed\", \"count\", \"type\", \"variants\": what vergo analyze --json\n"
+         "                 prints for each, with \"variant\": K}\n"
+         "  answers.csv    one row per variant: problem, reactions, largest |Q| and M\n"
+         "  variants.pdf   A4: four task cards a page, then the answer key, a page a variant\n"
+         "The same N, S and type give the same files; variant K is the same whatever N;\n"
+         "vergo --variant K --seed S opens it on the program's own screen.\n"
+         "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
+         "cards' language (default ru). The grid comes from vergo_8.set.\n"
+         "A DIR holding another set (another seed, count or type) is refused unless\n"
+         "--force is given. The set replaces the one DIR held as a whole: the names\n"
+         "are links into the hidden folder DIR/.vergo-set, or plain files where DIR\n"
+         "takes no links (see man vergo).\n"
+         "Exit status: 0 done, 1 settings missing or a file not written, 2 bad option,\n"
+         "DIR not writable or holding another set, 5 standard output not written,\n"
+         "6 another run is writing into DIR.\n";
+}
 
 int fail(ExitStatus status, const std::string& message) {
   platform::write_console_line(platform::ConsoleStream::error, "vergo variants: " + message);
@@ -153,7 +157,7 @@ int run_variants_command(const std::vector<std::string>& args) {
   std::string error;
   if (!parse_variants_options(args, request, error)) return fail(ExitStatus::bad_command_line, error);
   if (request.help) {
-    platform::write_console(platform::ConsoleStream::output, usage);
+    platform::write_console(platform::ConsoleStream::output, usage());
     return platform::status_code(ExitStatus::done);
   }
   if (prepare_variants_folder(request, error) != FolderState::ready)

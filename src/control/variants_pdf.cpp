@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "analysis/sign_conventions.h"
-#include "control/card_words.h"
-#include "control/variant_texts.h"
+#include "control/variants_card_words.h"
+#include "control/variants_texts.h"
 #include "drawing/figure_layout.h"
 
 namespace control {

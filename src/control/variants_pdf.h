@@ -8,7 +8,7 @@
 
 #include "analysis/exact_text.h"
 #include "analysis/problem_variants.h"
-#include "control/variant_answers.h"
+#include "control/variants_answers.h"
 #include "platform/pdf_document.h"
 
 namespace control {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "analysis/problem_variants.h"
-#include "control/card_words.h"
-#include "control/variant_answers.h"
-#include "control/variant_figures.h"
+#include "control/variants_answers.h"
+#include "control/variants_card_words.h"
+#include "control/variants_figures.h"
 #include "platform/pdf_document.h"
 #include "platform/picture_png.h"
 #include "platform/screen.h"

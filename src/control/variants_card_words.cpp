@@ -1,6 +1,6 @@
 // Numbers as the figure writes them (a decimal comma in Russian), so that
 // the key's table and the figure beside it read alike.
-#include "control/card_words.h"
+#include "control/variants_card_words.h"
 
 #include "drawing/figure_words.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "analysis/exact_text.h"
-#include "control/variant_answers.h"
+#include "control/variants_answers.h"
 #include "drawing/figure_layout.h"
 
 namespace control {

@@ -1,9 +1,9 @@
 // Both pictures share the figure files' page width, so that a task and its
 // answer line up when shown one over the other.
-#include "control/variant_figures.h"
+#include "control/variants_figures.h"
 
 #include "control/figure_files.h"
-#include "control/variant_texts.h"
+#include "control/variants_texts.h"
 
 namespace control {
 namespace {
