@@ -12,7 +12,7 @@
 #include "analysis/problem_check.h"
 #include "analysis/problem_variants.h"
 #include "argument_vector.h"
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 #include "control/variants_request.h"
 
 namespace {

@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "analysis/exact_text.h"
+#include "analysis/problem_variants.h"
 #include "control/analyze_command.h"
+#include "control/check_command.h"
 #include "control/font_listing.h"
 #include "control/main_loop.h"
-#include "control/variant_options.h"
+#include "control/mark_command.h"
+#include "control/option_words.h"
+#include "control/picked_variant.h"
 #include "control/variants_command.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
@@ -21,12 +25,17 @@ using platform::status_code;
 
 constexpr const char* version_text = "vergo " VERGO_VERSION "\n";  // CMake's project version
 
-constexpr const char* help_text =
+std::string help_text() {
+  return std::string(
     "usage: vergo [--headless] [--keys SCRIPT] [--screenshot FILE] [--fullscreen]\n"
     "             [--lang ru|en] [--variant K --seed S [--type 1|2|mixed]]\n"
     "       vergo analyze [OPTIONS]       analyse one problem, no window (see vergo analyze --help)\n"
     "       vergo variants [OPTIONS]      numbered problems for a class: task cards, answer key\n"
     "                                     (see vergo variants --help)\n"
+    "       vergo check [OPTIONS]         check a student's answers to one problem\n"
+    "                                     (see vergo check --help)\n"
+    "       vergo mark [OPTIONS]          mark a class's answers to its variants\n"
+    "                                     (see vergo mark --help)\n"
     "       vergo --list-fonts [PATTERN]  list the fonts the diagrams would use\n"
     "       vergo --help | --version\n"
     "\n"
@@ -40,7 +49,8 @@ constexpr const char* help_text =
     "  --fullscreen       start full-screen (F11 toggles)\n"
     "  --lang ru|en       the screens in Russian (the default) or in English\n"
     "  --variant K --seed S [--type 1|2|mixed]\n"
-    "                     start with variant K (1 ... 500) of the set vergo variants\n"
+    "                     start with variant K (1 ... ") + std::to_string(analysis::max_variants) +
+    ") of the set vergo variants\n"
     "                     makes: its numbers in the parameter list, its beam type\n"
     "                     taken without asking\n"
     "\n"
@@ -48,18 +58,15 @@ constexpr const char* help_text =
     "             3 headless key script used up, 4 a screenshot not written,\n"
     "             5 standard output not written, 6 (vergo variants) another run\n"
     "             is writing into its folder\n";
+}
 
 // "--name VALUE" or "--name=VALUE"; false when the option is another one.
 bool option_value(const std::vector<std::string>& args, size_t& at, const std::string& name,
                   std::string& value, bool& missing) {
-  const std::string& arg = args[at];
-  if (arg.starts_with(name + "=")) {
-    value = arg.substr(name.size() + 1);
-    return true;
-  }
-  if (arg != name) return false;
-  missing = at + 1 >= args.size();
-  if (!missing) value = args[++at];
+  control::OptionWord word = control::option_word(args, at);
+  if (word.name != name) return false;
+  missing = !control::take_value(args, at, word);
+  if (!missing) value = word.value;
   return true;
 }
 
@@ -78,7 +85,7 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
     std::string value, error;
     bool missing = false;
     if (arg == "--help") {
-      platform::write_console(platform::ConsoleStream::output, help_text);
+      platform::write_console(platform::ConsoleStream::output, help_text());
       return status_code(ExitStatus::done);
     } else if (arg == "--version") {
       platform::write_console(platform::ConsoleStream::output, version_text);
@@ -91,9 +98,8 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
       if (missing) return refuse("--keys needs a script");
       if (!platform::parse_key_script(value, options.keys, error)) return refuse(error);
     } else if (option_value(args, at, "--lang", value, missing)) {
-      if (missing || (value != "ru" && value != "en"))
+      if (missing || !control::read_language(value, language))
         return refuse("--lang takes ru (Russian) or en (English)");
-      language = value == "en" ? analysis::Language::english : analysis::Language::russian;
     } else if (option_value(args, at, "--screenshot", value, missing)) {
       if (missing || value.empty()) return refuse("--screenshot needs a file name");
       options.screenshot = value;
@@ -115,6 +121,12 @@ int run_command(const std::vector<std::string>& args, platform::SessionOptions& 
                 analysis::Language& language, control::VariantPick& variant) {
   if (!args.empty() && args[0] == "analyze") {
     return control::run_analyze_command({args.begin() + 1, args.end()});
+  }
+  if (!args.empty() && args[0] == "check") {
+    return control::run_check_command({args.begin() + 1, args.end()});
+  }
+  if (!args.empty() && args[0] == "mark") {
+    return control::run_mark_command({args.begin() + 1, args.end()});
   }
   if (!args.empty() && args[0] == "variants") {
     return control::run_variants_command({args.begin() + 1, args.end()});

@@ -13,7 +13,8 @@ const pageTexts = {
     intro: "Программа показывает, как из нагрузок на балку получаются эпюры поперечной силы Q " +
       "и изгибающего момента M. Выберите консоль или балку на двух опорах, задайте длину и " +
       "нагрузки и посмотрите эпюры со значениями в характерных точках. Управление — с " +
-      "клавиатуры или кнопками под экраном: F1 — справка, F2 — решение по шагам.",
+      "клавиатуры или кнопками под экраном: F1 — справка, F2 — решение по шагам, " +
+      "F3 — проверка своего ответа.",
     switch: "English", switchLabel: "English: the program in English",
     screen: "Экран программы: управление с клавиатуры или кнопками ниже",
     keys: "Клавиши", digits: "Цифры", left: "Стрелка влево", up: "Стрелка вверх",
@@ -29,7 +30,8 @@ const pageTexts = {
     intro: "The program shows how the shear force (Q) and bending moment (M) diagrams of a beam " +
       "come out of its loads. Choose a cantilever or a beam on two supports, set its length and " +
       "loads, and see the diagrams with their values at the characteristic points. Drive it " +
-      "with the keyboard or the buttons below the screen: F1 help, F2 the worked solution.",
+      "with the keyboard or the buttons below the screen: F1 help, F2 the worked solution, " +
+      "F3 check your own answer.",
     switch: "Русский", switchLabel: "Русский: программа на русском языке",
     screen: "The program's screen: use the keyboard or the buttons below",
     keys: "Keys", digits: "Digits", left: "Left arrow", up: "Up arrow", down: "Down arrow",

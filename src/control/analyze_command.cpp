@@ -3,14 +3,15 @@
 // 1 refused problem or no settings, 2 malformed option.
 #include "control/analyze_command.h"
 
-#include "analysis/beam_model.h"
-#include "control/analysis_json.h"
+#include "control/analyze_json.h"
+#include "control/analyze_options.h"
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
 #include "control/analyze_result.h"
 #include "control/analyze_variant.h"
-#include "control/settings_file.h"
+#include "control/figure_files.h"
 #include "control/general_beam.h"
+#include "control/settings_file.h"
 #include "platform/console.h"
 #include "platform/exit_status.h"
 #include "platform/file_reader.h"
@@ -19,23 +20,20 @@
 namespace control {
 namespace {
 
-constexpr int status_done = platform::status_code(platform::ExitStatus::done);
-constexpr int status_refused = platform::status_code(platform::ExitStatus::failed);
-constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad_command_line);
+using platform::ExitStatus;
+using platform::status_code;
 
-// A problem file is a few kilobytes; a megabyte is no problem file.
-constexpr std::size_t problem_file_limit = 1 << 20;
-
-constexpr const char* usage =
+constexpr const char* usage_head =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
     "                     [--moment M@X] [--grid N] [--labels] [--points] [--steps]\n"
-    "                     [--lang ru|en] [--json]\n"
+    "                     [--lang ru|en] [--json] [--figure FILE]... [--colour]\n"
+    "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--labels]\n"
+    "                     [--points] [--steps] [--lang ru|en] [--json]\n"
+    "                     [--figure FILE]... [--colour]\n"
     "       vergo analyze --supports A,B | --clamp left|right [--length L]\n"
     "                     [--force P@X]... [--moment M@X]... [--load Q@A..B]...\n"
     "                     [--load QA..QB@A..B]... [--steps] [--lang ru|en] [--json]\n"
     "       vergo analyze --problem FILE|- [--steps] [--lang ru|en] [--json]\n"
-    "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--labels]\n"
-    "                     [--points] [--steps] [--lang ru|en] [--json]\n"
     "\n"
     "Analyses one beam without a window: its reactions, the shear force Q and the\n"
     "bending moment M at every section where something happens (both sides of\n"
@@ -43,49 +41,20 @@ constexpr const char* usage =
     "\n"
     "Units: lengths and places in m, forces in kN, distributed loads in kN/m,\n"
     "couples and moments in kN·m. Loads are whole numbers (-32768 ... 32767);\n"
-    "lengths and places take a decimal point or a decimal comma (6,5).\n"
+    "lengths and places are decimal numbers with a point or a comma (6.5, 6,5),\n"
+    "perhaps with an exponent after e or E (65e-1), each stored as the nearest\n"
+    "32-bit real; a number may start with + or -.\n"
     "Signs: P and q positive downward; M0 positive counter-clockwise; Q positive\n"
     "when it turns the element clockwise; M positive when the lower fibres are\n"
     "stretched (sagging), as the diagrams view labels it.\n"
+    "\n";
+
+constexpr const char* usage_tail =
     "\n"
-    "  --type 1|2       1 cantilever (clamped at x = 0, free at x = L),\n"
-    "                   2 simply supported (supports at x = 0 and x = L); default 1\n"
-    "  --length L       the span L, m, 0.0001 ... 3.4028235e+38; default 6\n"
-    "  --force P@X      a force of P kN at x = X m; default 20@5\n"
-    "  --load Q@A..B    a distributed load of Q kN/m from x = A to x = B m;\n"
-    "                   default 10@0..4 (two dots, exactly, between A and B)\n"
-    "  --moment M@X     a couple M0 of M kN·m at x = X m; default 40@6\n"
-    "                   A load of 0 is none and needs no place (--moment 0).\n"
-    "Any statically determinate beam (the loads are then reals, each option\n"
-    "repeatable, and only the loads given exist):\n"
-    "  --supports A,B   a pin at x = A and a roller at x = B m (overhangs beyond)\n"
-    "  --clamp left|right  a clamp at x = 0 or x = L, the other end free; its\n"
-    "                   moment is counter-clockwise positive wherever it stands\n"
-    "  --load QA..QB@A..B  a load varying linearly from QA to QB kN/m over A ... B\n"
-    "  --problem FILE|- the problem as JSON (the form of the JSON output's\n"
-    "                   \"problem\" key); - reads standard input\n"
-    "                   Up to 50 loads of each kind. A beam the program's screens\n"
-    "                   could show gets the same output as with --type.\n"
-    "  --variant K --seed S\n"
-    "                   variant K (1 ... 500) of the set vergo variants makes from\n"
-    "                   seed S, in place of the problem's options; --type then\n"
-    "                   names the set's types: 1, 2 or mixed (the default)\n"
-    "  --grid N         grid intervals of the diagrams view, 1 ... 640; default\n"
-    "                   from the settings file vergo_8.set\n"
-    "  --labels         add the values the diagrams view labels, by x, with the\n"
-    "                   grid indices of the load points\n"
-    "  --points         add Q and M at every grid point (M as stored: positive\n"
-    "                   when the upper fibres are stretched)\n"
-    "  --steps          add the worked solution: equilibrium equations, Q(x) and\n"
-    "                   M(x) segment by segment, the extremes, the diagrams' checks\n"
-    "  --lang ru|en     the report's language; default Russian when\n"
-    "                   LC_ALL, LC_MESSAGES or LANG (the first set) starts with \"ru\",\n"
-    "                   else English\n"
-    "  --json           all of it as one JSON object (the steps as a list of lines)\n"
-    "  --help, -h       this text\n"
-    "\n"
-    "Exit status: 0 done, 1 problem refused or settings missing, 2 bad option or\n"
-    "problem file, 5 standard output not written.\n";
+    "Exit status: 0 done, 1 problem refused, settings missing or a figure not\n"
+    "written, 2 bad option or problem file, 5 standard output not written.\n";
+
+std::string usage() { return usage_head + option_list(analyze_option_rows()) + usage_tail; }
 
 void write_error(const std::string& line) {
   platform::write_console_line(platform::ConsoleStream::error, line);
@@ -100,6 +69,9 @@ ReportOptions report_options(const AnalyzeRequest& request) {
       request.language.value_or(language_of_locale(platform::message_locale()));
   return options;
 }
+
+// A problem file is a few kilobytes; a megabyte is no problem file.
+constexpr std::size_t problem_file_limit = 1 << 20;
 
 // The problem of --problem FILE (or - for standard input); false with the
 // line to print.
@@ -119,12 +91,15 @@ bool read_problem_file(const std::string& name, analysis::BeamModel& model, std:
   return false;
 }
 
-int write_report(const AnalyzeResult& result, const AnalyzeRequest& request) {
-  const ReportOptions options = report_options(request);
-  platform::write_console(platform::ConsoleStream::output, request.json
-                                                               ? json_report(result, options)
-                                                               : text_report(result, options));
-  return status_done;
+// Why a general beam's options cannot be served, or empty.
+std::string general_options_refused(const AnalyzeRequest& request) {
+  if (request.points || request.labels)
+    return std::string("option ") + (request.points ? "--points" : "--labels") +
+           " shows the diagrams view's grid, which only a problem of the program's own kind has "
+           "(supports at 0 and L or a clamp at the left, one whole-number load of each kind)";
+  if (!request.figures.empty())
+    return "option --figure draws the program's own problems; this beam has no figure yet";
+  return "";
 }
 
 // A general beam: its exact analysis, or, when it is of the program's own
@@ -132,14 +107,15 @@ int write_report(const AnalyzeResult& result, const AnalyzeRequest& request) {
 // -1 when the request goes on as the program's own problem.
 int run_general_beam(AnalyzeRequest& request) {
   std::string error;
-  if (!request.problem_file.empty() && !read_problem_file(request.problem_file, request.model, error)) {
+  if (!request.problem_file.empty() &&
+      !read_problem_file(request.problem_file, request.model, error)) {
     write_error("vergo analyze: " + error);
-    return status_malformed;
+    return status_code(ExitStatus::bad_command_line);
   }
   const analysis::ModelFault fault = analysis::model_fault(request.model);
   if (!fault.message.empty()) {
     write_error("vergo analyze: problem refused: " + fault.message);
-    return status_refused;
+    return status_code(ExitStatus::failed);
   }
   if (const std::optional<analysis::BeamProblem> own = analysis::own_kind_problem(request.model)) {
     request.problem = *own;
@@ -147,18 +123,19 @@ int run_general_beam(AnalyzeRequest& request) {
   }
   if (const std::string refused = general_beams_refused(); !refused.empty()) {
     write_error("vergo analyze: problem refused: " + refused);
-    return status_refused;
+    return status_code(ExitStatus::failed);
   }
-  if (request.points || request.labels) {
-    write_error(std::string("vergo analyze: option ") + (request.points ? "--points" : "--labels") +
-                " shows the diagrams view's grid, which only a problem of the program's own kind "
-                "has (supports at 0 and L or a clamp at the left, one whole-number load of each "
-                "kind)");
-    return status_malformed;
+  if (const std::string refused = general_options_refused(request); !refused.empty()) {
+    write_error("vergo analyze: " + refused);
+    return status_code(ExitStatus::bad_command_line);
   }
   AnalyzeResult result;
   analyse_model(request.model, result);
-  return write_report(result, request);
+  const ReportOptions options = report_options(request);
+  platform::write_console(platform::ConsoleStream::output, request.json
+                                                               ? json_report(result, options)
+                                                               : text_report(result, options));
+  return status_code(ExitStatus::done);
 }
 
 }  // namespace
@@ -171,11 +148,11 @@ int run_analyze_command(const std::vector<std::string>& args) {
   if (!take_variant_options(args, variant, own_args, error) ||
       !parse_analyze_options(own_args, request, error)) {
     write_error("vergo analyze: " + error);
-    return status_malformed;
+    return status_code(ExitStatus::bad_command_line);
   }
   if (request.help) {
-    platform::write_console(platform::ConsoleStream::output, usage);
-    return status_done;
+    platform::write_console(platform::ConsoleStream::output, usage());
+    return status_code(ExitStatus::done);
   }
   if (variant.number != 0) request.problem = picked_problem(variant);
   if (request.general && variant.number == 0) {
@@ -187,7 +164,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
         SettingsLookup::read) {
       write_error("vergo: " + error);
-      return status_refused;
+      return status_code(ExitStatus::failed);
     }
     request.grid_intervals = settings.grid_intervals;
   }
@@ -195,15 +172,27 @@ int run_analyze_command(const std::vector<std::string>& args) {
       analysis::check_problem(request.problem, request.grid_intervals);
   if (rule != analysis::ProblemRule::none) {
     write_error("vergo analyze: problem refused: " + refusal_text(request.problem, rule));
-    return status_refused;
+    return status_code(ExitStatus::failed);
   }
   AnalyzeResult result;
   analyse_problem(request.problem, request.grid_intervals, result);
   if (!forces_finite(result)) {
     write_error("vergo analyze: problem refused: its forces overflow the 32-bit real range");
-    return status_refused;
+    return status_code(ExitStatus::failed);
   }
-  return write_report(result, request);
+  const ReportOptions options = report_options(request);
+  if (!request.figures.empty()) {
+    const drawing::FigureStyle style{options.language, request.colour,
+                                     drawing::FigurePart::answer, ""};
+    if (!write_figures(result.exact, request.figures, style, error)) {
+      write_error("vergo analyze: " + error);
+      return status_code(ExitStatus::failed);
+    }
+  }
+  platform::write_console(platform::ConsoleStream::output, request.json
+                                                               ? json_report(result, options)
+                                                               : text_report(result, options));
+  return status_code(ExitStatus::done);
 }
 
 }  // namespace control

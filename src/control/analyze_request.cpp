@@ -3,92 +3,21 @@
 // program stores them; and names the rule a refused problem breaks.
 #include "control/analyze_request.h"
 
-#include <algorithm>
 #include <cfloat>
-#include <charconv>
-#include <cmath>
+#include <span>
 #include <string_view>
 #include <utility>
 
 #include "analysis/beam_grid.h"
+#include "control/analyze_options.h"
+#include "control/command_numbers.h"
+#include "control/figure_files.h"
 #include "control/model_option_values.h"
 #include "control/option_words.h"
-#include "platform/plus_sign.h"
 #include "widgets/round_trip_text.h"
 
 namespace control {
 namespace {
-
-constexpr int16_t grid_limit = analysis::max_grid_intervals;
-
-bool has_negative_exponent(std::string_view text) {
-  const auto e = text.find_first_of("eE");
-  return e != text.npos && text.find('-', e) != text.npos;
-}
-
-// How an option's value read.
-enum class ValueRead { read, malformed, no_place, too_large, too_small, not_with_model };
-
-// Nearest float, as a value text is stored; a number too small for a float
-// becomes what the double makes of it (0 or a subnormal), one too large for
-// it is too_large, anything else that is no finite number is malformed. A
-// decimal comma reads as a point, as in the parameter screen's value texts.
-ValueRead read_real(std::string_view written, float& value) {
-  std::string pointed(written);
-  std::replace(pointed.begin(), pointed.end(), ',', '.');
-  const std::string_view text = platform::without_plus_sign(pointed);
-  const char* const first = text.data();
-  const char* const last = first + text.size();
-  float read = 0.0f;
-  const auto [end, ec] = std::from_chars(first, last, read);
-  if (ec == std::errc::result_out_of_range) {
-    double wide = 0.0;
-    const auto [wide_end, wide_ec] = std::from_chars(first, last, wide);
-    if (wide_end != last) return ValueRead::malformed;
-    const bool tiny =
-        wide_ec == std::errc() ? std::fabs(wide) < 1.0 : has_negative_exponent(text);
-    if (!tiny) return ValueRead::too_large;
-    const float zero = !text.empty() && text.front() == '-' ? -0.0f : 0.0f;
-    read = wide_ec == std::errc() ? static_cast<float>(wide) : zero;
-  } else if (ec != std::errc() || end != last || !std::isfinite(read)) {
-    return ValueRead::malformed;
-  }
-  value = read;
-  return ValueRead::read;
-}
-
-// The shortest beam the command line takes: on a shorter one the grid step
-// and the places' differences lose the digits the reports print. Zero and
-// below stay the problem check's to refuse, as on the parameter screen.
-constexpr double shortest_length_m = 1e-4;
-constexpr const char* shortest_length_text = "0.0001";
-
-// A length: a real that is not positive, or at least shortest_length_m.
-ValueRead read_length(std::string_view text, float& value) {
-  float read = 0.0f;
-  const ValueRead outcome = read_real(text, read);
-  if (outcome != ValueRead::read) return outcome;
-  // The text's own value decides, so that 1e-50 and 1e-400 (0 as a float,
-  // the second even as a double) are too small too.
-  std::string pointed(platform::without_plus_sign(text));
-  std::replace(pointed.begin(), pointed.end(), ',', '.');
-  double wide = 0.0;
-  const auto [end, ec] = std::from_chars(pointed.data(), pointed.data() + pointed.size(), wide);
-  const bool below_doubles = ec == std::errc::result_out_of_range && !pointed.starts_with('-');
-  if (below_doubles || (wide > 0.0 && wide < shortest_length_m)) return ValueRead::too_small;
-  value = read;
-  return ValueRead::read;
-}
-
-bool read_whole(std::string_view text, int low, int high, int16_t& value) {
-  text = platform::without_plus_sign(text);
-  int read = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
-  if (ec != std::errc() || end != text.data() + text.size() || read < low || read > high)
-    return false;
-  value = static_cast<int16_t>(read);
-  return true;
-}
 
 bool read_load(std::string_view text, int16_t& value) {
   return read_whole(text, INT16_MIN, INT16_MAX, value);
@@ -132,17 +61,6 @@ ValueRead read_stretch_load(std::string_view text, analysis::BeamProblem& p) {
                    read_real(stretch.substr(dots + 2), p.load_end_m)));
 }
 
-// What an option's value must look like, for the error line.
-const char* expected_form(std::string_view option) {
-  if (option == "--type") return "1 (cantilever) or 2 (simply supported)";
-  if (option == "--length") return "a length in metres";
-  if (option == "--force") return "P@X: a whole number of kN in -32768 ... 32767 at X metres";
-  if (option == "--load") return "Q@A..B: a whole number of kN/m in -32768 ... 32767 from A to B metres";
-  if (option == "--moment") return "M@X: a whole number of kN*m in -32768 ... 32767 at X metres";
-  if (option == "--lang") return "ru (Russian) or en (English)";
-  return "a whole number of grid intervals in 1 ... 640";
-}
-
 // The form with its place, as the line refusing a load without one shows it.
 const char* placed_form(std::string_view option) {
   if (option == "--force") return "--force P@X (P kN at X m), e.g. --force 20@5";
@@ -150,80 +68,77 @@ const char* placed_form(std::string_view option) {
   return "--moment M@X (M kN*m at X m), e.g. --moment 40@6";
 }
 
-bool is_model_option(std::string_view option) {
-  return option == "--supports" || option == "--clamp" || option == "--problem";
+ValueRead read_language_option(std::string_view value, std::optional<analysis::Language>& language) {
+  analysis::Language read = analysis::Language::russian;
+  if (!read_language(value, read)) return ValueRead::malformed;
+  language = read;
+  return ValueRead::read;
 }
 
-bool is_problem_part(std::string_view option) {
-  return option == "--length" || option == "--force" || option == "--load" ||
-         option == "--moment" || option == "--supports" || option == "--clamp";
+ValueRead read_type(std::string_view value, int16_t& type) {
+  if (value != "1" && value != "2") return ValueRead::malformed;
+  type = value == "1" ? analysis::cantilever : analysis::simply_supported;
+  return ValueRead::read;
 }
 
-ValueRead apply_general_option(std::string_view option, std::string_view value,
-                               AnalyzeRequest& r) {
-  if (option == "--type") return ValueRead::not_with_model;
-  if (option == "--problem") {
+// The options that describe the general beam's problem.
+bool is_problem_part(AnalyzeOption option) {
+  return option == AnalyzeOption::length || option == AnalyzeOption::force ||
+         option == AnalyzeOption::load || option == AnalyzeOption::moment ||
+         option == AnalyzeOption::supports || option == AnalyzeOption::clamp;
+}
+
+// With --supports, --clamp or --problem: the loads are the model's, reals.
+ValueRead apply_general_option(AnalyzeOption option, std::string_view name,
+                               std::string_view value, AnalyzeRequest& r) {
+  if (option == AnalyzeOption::problem) {
     r.problem_file = std::string(value);
     return outcome(!value.empty());
   }
-  r.model_options |= is_problem_part(option);
-  if (option == "--supports" || option == "--clamp") ++r.support_options;
-  return outcome(apply_model_option(option, value, r.model));
-}
-
-ValueRead apply_option(std::string_view option, std::string_view value, AnalyzeRequest& r) {
-  analysis::BeamProblem& p = r.problem;
-  if (r.general && (is_problem_part(option) || is_model_option(option) || option == "--type"))
-    return apply_general_option(option, value, r);
-  if (option == "--type") {
-    if (value != "1" && value != "2") return ValueRead::malformed;
-    p.beam_type = value == "1" ? analysis::cantilever : analysis::simply_supported;
-    return ValueRead::read;
-  }
-  if (option == "--lang") {
-    if (value != "ru" && value != "en") return ValueRead::malformed;
-    r.language = value == "ru" ? analysis::Language::russian : analysis::Language::english;
-    return ValueRead::read;
-  }
-  if (option == "--length") return read_length(value, p.length_m);
-  if (option == "--force") return read_point_load(value, p.force_kn, p.force_x_m);
-  if (option == "--load") return read_stretch_load(value, p);
-  if (option == "--moment") return read_point_load(value, p.moment_knm, p.moment_x_m);
-  return outcome(read_whole(value, 1, grid_limit, r.grid_intervals));
-}
-
-bool takes_value(std::string_view option) {
-  return option == "--type" || option == "--length" || option == "--force" ||
-         option == "--load" || option == "--moment" || option == "--grid" || option == "--lang" ||
-         is_model_option(option);
+  r.model_options = true;
+  if (option == AnalyzeOption::supports || option == AnalyzeOption::clamp) ++r.support_options;
+  return outcome(apply_model_option(name, value, r.model));
 }
 
 // Whether any option names the general beam: then every load option reads
 // the model's way, wherever it stands.
 bool names_general_beam(const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i < args.size(); ++i)
-    if (is_model_option(option_word(args, i).name)) return true;
+  for (const std::string& arg : args)
+    for (std::string_view name : {"--supports", "--clamp", "--problem"})
+      if (arg == name || arg.starts_with(std::string(name) + "=")) return true;
   return false;
 }
 
-const char* form_of(std::string_view option, const AnalyzeRequest& r) {
-  if (r.general && (is_problem_part(option) || option == "--problem"))
-    return option == "--problem" ? "a file name, or - for standard input"
-                                 : model_option_form(option);
-  return expected_form(option);
-}
-
-bool is_switch(std::string_view option) {
-  return option == "--json" || option == "--points" || option == "--labels" ||
-         option == "--steps" || option == "--help" || option == "-h";
-}
-
-void set_switch(std::string_view option, AnalyzeRequest& r) {
-  r.json |= option == "--json";
-  r.points |= option == "--points";
-  r.labels |= option == "--labels";
-  r.steps |= option == "--steps";
-  r.help |= option == "--help" || option == "-h";
+// Reads one option into the request; a switch only sets its flag.
+ValueRead apply_option(AnalyzeOption option, std::string_view value, AnalyzeRequest& r) {
+  analysis::BeamProblem& p = r.problem;
+  switch (option) {
+    case AnalyzeOption::supports:
+    case AnalyzeOption::clamp:
+    case AnalyzeOption::problem: return ValueRead::malformed;  // only with r.general
+    case AnalyzeOption::type: return read_type(value, p.beam_type);
+    case AnalyzeOption::length: return read_length(value, p.length_m);
+    case AnalyzeOption::force: return read_point_load(value, p.force_kn, p.force_x_m);
+    case AnalyzeOption::load: return read_stretch_load(value, p);
+    case AnalyzeOption::moment: return read_point_load(value, p.moment_knm, p.moment_x_m);
+    // Taken before the others by take_variant_options; none is left here.
+    case AnalyzeOption::variant:
+    case AnalyzeOption::seed: return ValueRead::read;
+    case AnalyzeOption::grid:
+      return outcome(read_whole(value, 1, analysis::max_grid_intervals, r.grid_intervals));
+    case AnalyzeOption::labels: r.labels = true; break;
+    case AnalyzeOption::points: r.points = true; break;
+    case AnalyzeOption::steps: r.steps = true; break;
+    case AnalyzeOption::lang: return read_language_option(value, r.language);
+    case AnalyzeOption::json: r.json = true; break;
+    case AnalyzeOption::figure:
+      if (!figure_format(value)) return ValueRead::malformed;
+      r.figures.emplace_back(value);
+      break;
+    case AnalyzeOption::colour: r.colour = true; break;
+    case AnalyzeOption::help: r.help = true; break;
+  }
+  return ValueRead::read;
 }
 
 std::string metres(float x) { return widgets::shortest_round_trip_text(x) + " m"; }
@@ -243,50 +158,58 @@ std::string out_of_range(std::string_view option, const std::string& quoted, Val
          longest + " ... " + longest;
 }
 
-}  // namespace
-
-bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
-                           std::string& error) {
-  request.general = names_general_beam(args);
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    OptionWord word = option_word(args, i);
-    const std::string_view option = word.name;
-    if (is_switch(option)) {
-      if (word.has_value) return refuse_option(error, "option " + std::string(option) + " takes no value");
-      set_switch(option, request);
-      continue;
-    }
-    if (!takes_value(option)) return refuse_option(error, "unknown option '" + args[i] + "'");
-    if (!take_value(args, i, word))
-      return refuse_option(error, "option " + std::string(option) + " needs a value: " +
-                             form_of(option, request));
-    const std::string_view value = word.value;
-    const std::string quoted = "'" + std::string(value) + "'";
-    const ValueRead read = apply_option(option, value, request);
-    switch (read) {
-      case ValueRead::read:
-        break;
-      case ValueRead::malformed:
-        return refuse_option(error, "option " + std::string(option) + ": " + quoted + " is not " +
-                               form_of(option, request));
-      case ValueRead::not_with_model:
-        return refuse_option(error, "option " + std::string(option) +
-                               " names the program's two beams; with --supports, --clamp or "
-                               "--problem the supports are given by those");
-      case ValueRead::no_place:
-        return refuse_option(error, "option " + std::string(option) + ": " + quoted +
-                               " has no place; write " + placed_form(option));
-      case ValueRead::too_large:
-      case ValueRead::too_small:
-        return refuse_option(error, out_of_range(option, quoted, read));
-    }
-  }
+// The general beam's options given once each, and --problem alone.
+bool general_options_agree(const AnalyzeRequest& request, std::string& error) {
   if (request.support_options > 1)
     return refuse_option(error, "give the supports once: --supports A,B or --clamp left|right");
   if (!request.problem_file.empty() && request.model_options)
     return refuse_option(error, "option --problem gives the whole problem; give no --length, "
                                 "--supports, --clamp or load beside it");
   return true;
+}
+
+}  // namespace
+
+bool parse_analyze_options(const std::vector<std::string>& args, AnalyzeRequest& request,
+                           std::string& error) {
+  const std::span<const OptionRow<AnalyzeOption>> rows = analyze_option_rows();
+  FoundOption<AnalyzeOption> found;
+  request.general = names_general_beam(args);
+  for (std::size_t at = 0;;) {
+    switch (next_option(rows, args, at, found, error)) {
+      case OptionStep::end: return general_options_agree(request, error);
+      case OptionStep::refused: return false;
+      case OptionStep::found: break;
+    }
+    const AnalyzeOption id = found.row->id;
+    if (request.general && id == AnalyzeOption::type)
+      return refuse_option(error, "option --type names the program's two beams; with --supports, "
+                                  "--clamp or --problem the supports are given by those");
+    if (request.general && (is_problem_part(id) || id == AnalyzeOption::problem)) {
+      if (apply_general_option(id, found.row->name, found.value, request) == ValueRead::read)
+        continue;
+      return refuse_option(error, "option " + std::string(found.row->name) + ": '" +
+                                      std::string(found.value) + "' is not " +
+                                      (id == AnalyzeOption::problem
+                                           ? "a file name, or - for standard input"
+                                           : model_option_form(found.row->name)));
+    }
+    const std::string option(found.row->name);
+    const std::string quoted = "'" + std::string(found.value) + "'";
+    const ValueRead read = apply_option(found.row->id, found.value, request);
+    switch (read) {
+      case ValueRead::read:
+        break;
+      case ValueRead::malformed:
+        return refuse_option(error, malformed_value(found));
+      case ValueRead::no_place:
+        return refuse_option(error, "option " + option + ": " + quoted +
+                               " has no place; write " + placed_form(option));
+      case ValueRead::too_large:
+      case ValueRead::too_small:
+        return refuse_option(error, out_of_range(option, quoted, read));
+    }
+  }
 }
 
 analysis::Language language_of_locale(const std::string& locale) {

@@ -37,6 +37,8 @@ struct AnalyzeRequest {
     m.roller_m = 6.0;
     return m;
   }
+  std::vector<std::string> figures;  // --figure: files to draw the figure in, by extension
+  bool colour = false;               // --colour: the figure in the screen's colours
 };
 
 // False with one line naming the malformed option in `error`. A load other

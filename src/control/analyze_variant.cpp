@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <string_view>
 
+#include "control/option_words.h"
+
 namespace control {
 namespace {
 
 bool names_option(std::string_view arg, std::string_view option) {
-  return arg == option || (arg.starts_with(option) && arg.size() > option.size() &&
-                           arg[option.size()] == '=');
+  return option_word(arg).name == option;
 }
 
 bool gives_problem_number(std::string_view arg) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "control/variant_options.h"
+#include "control/picked_variant.h"
 
 namespace control {
 

@@ -2,6 +2,7 @@
 // the diagrams view, or the exit, with the item to highlight kept in the state.
 #include "control/main_menu.h"
 
+#include "control/check_page.h"
 #include "control/diagrams_view.h"
 #include "control/menu_pages.h"
 #include "control/parameter_screen.h"
@@ -25,10 +26,12 @@ constexpr int16_t parameters_item = 2;
 constexpr int16_t diagrams_item = 3;
 constexpr int16_t exit_item = 4;
 
-// Keys the menu answers besides its items: the help and the worked solution.
-constexpr platform::KeyCode page_keys[] = {platform::key::f1, platform::key::f2};
+// Keys the menu answers besides its items: the help, the worked solution
+// and the check of the student's answers.
+constexpr platform::KeyCode page_keys[] = {platform::key::f1, platform::key::f2, platform::key::f3};
 constexpr platform::KeyCode help_key = page_keys[0];
 constexpr platform::KeyCode solution_key = page_keys[1];
+constexpr platform::KeyCode check_key = page_keys[2];
 
 // Where each item of the screen texts' menu_items begins.
 constexpr int16_t menu_columns[drawing::menu_item_count] = {8, 26, 49, 69};
@@ -86,6 +89,11 @@ PassEnd run_main_menu(ProgramState& state) {
   for (;;) {
     const widgets::MenuEnd end =
         widgets::select_menu_item_or_key(highlighted, spec, colours, page_keys);
+    if (end.key == check_key) {
+      run_check_page(state);
+      highlighted = end.item;
+      continue;
+    }
     if (end.key == help_key || end.key == solution_key) {
       show_page(end.key, state);
       highlighted = end.item;

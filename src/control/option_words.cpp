@@ -5,9 +5,9 @@
 
 namespace control {
 
-OptionWord option_word(const std::vector<std::string>& args, std::size_t at) {
+OptionWord option_word(std::string_view arg) {
   OptionWord word;
-  word.name = args[at];
+  word.name = arg;
   if (const auto eq = word.name.find('='); word.name.starts_with("--") && eq != word.name.npos) {
     word.value = word.name.substr(eq + 1);
     word.name = word.name.substr(0, eq);
@@ -16,10 +16,20 @@ OptionWord option_word(const std::vector<std::string>& args, std::size_t at) {
   return word;
 }
 
+OptionWord option_word(const std::vector<std::string>& args, std::size_t at) {
+  return option_word(std::string_view(args[at]));
+}
+
 bool take_value(const std::vector<std::string>& args, std::size_t& at, OptionWord& word) {
   if (word.has_value) return true;
   if (at + 1 >= args.size()) return false;
   word.value = args[++at];
+  return true;
+}
+
+bool read_language(std::string_view text, analysis::Language& language) {
+  if (text != "ru" && text != "en") return false;
+  language = text == "ru" ? analysis::Language::russian : analysis::Language::english;
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "analysis/beam_problem.h"
 #include "control/diagram_fonts.h"
+#include "control/check_sheet.h"
 #include "control/display_settings.h"
 #include "control/parameter_fields.h"
 
@@ -22,6 +23,7 @@ struct ProgramState {
   // a problem given on the command line (a variant) comes with its type.
   bool beam_type_given = false;
   DiagramFonts fonts;
+  CheckSheet check_sheet;  // the check screen's answers (F3)
 };
 
 }  // namespace control

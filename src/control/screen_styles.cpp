@@ -9,6 +9,9 @@ constexpr int16_t beam_type_item_colour = 15;
 // "ins" stands in the row above the parameter values, at their column.
 constexpr int16_t insert_mark_row = 14;
 constexpr int16_t insert_mark_column = 76;
+// The check screen's: at the right end of its score row.
+constexpr int16_t check_mark_row = 24;
+constexpr int16_t check_mark_column = 76;
 
 }  // namespace
 
@@ -32,6 +35,13 @@ widgets::FieldStyle parameter_field_style(const DisplaySettings& settings) {
           .mark_row = insert_mark_row,
           .mark_column = insert_mark_column,
           .mark_colour = settings.insert_mark_colour};
+}
+
+widgets::FieldStyle check_field_style(const DisplaySettings& settings) {
+  widgets::FieldStyle style = parameter_field_style(settings);
+  style.mark_row = check_mark_row;
+  style.mark_column = check_mark_column;
+  return style;
 }
 
 drawing::DiagramStyle diagram_style(const DisplaySettings& settings) {

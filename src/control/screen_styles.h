@@ -16,6 +16,9 @@ widgets::MenuColours main_menu_colours(const DisplaySettings& settings);
 widgets::MenuColours beam_type_menu_colours(const DisplaySettings& settings);
 // A parameter value being edited (record 8), its "ins" mark above the values.
 widgets::FieldStyle parameter_field_style(const DisplaySettings& settings);
+// A value typed on the check screen (F3): the parameters' colours, the
+// "ins" mark at the end of the score row.
+widgets::FieldStyle check_field_style(const DisplaySettings& settings);
 // Both force diagrams (record 11).
 drawing::DiagramStyle diagram_style(const DisplaySettings& settings);
 

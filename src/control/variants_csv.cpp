@@ -1,4 +1,6 @@
-// The table's columns in one list, each with what its rows hold.
+// The table's columns in one list, each with what its rows hold. The names
+// carry the units (kn, m, knm) and the signs: loads positive downward, the
+// clamp's moment counter-clockwise positive (ccw), M sagging positive.
 #include "control/variants_csv.h"
 
 #include <cmath>
@@ -11,8 +13,8 @@ namespace {
 
 constexpr const char* header =
     "variant,beam_type,length_m,force_kn,force_x_m,load_kn_per_m,load_start_m,load_end_m,"
-    "moment_knm,moment_x_m,reaction_a_kn,reaction_a_knm,reaction_b_kn,"
-    "max_abs_shear_kn,max_abs_shear_x_m,max_abs_moment_knm,max_abs_moment_x_m";
+    "moment_knm,moment_x_m,reaction_a_kn,reaction_a_knm_ccw,reaction_b_kn,"
+    "max_abs_shear_kn,max_abs_shear_x_m,max_moment_knm,max_moment_x_m,max_moment_side";
 constexpr const char* row_end = "\r\n";
 
 std::string number(double value) { return analysis::value_text(value); }
@@ -37,8 +39,9 @@ std::string row(const VariantAnswer& a) {
       cantilever_beam ? "" : number(e.reactions[1].force_kn),
       number(std::fabs(e.max_shear.value)),
       number(e.max_shear.x_m),
-      number(std::fabs(e.max_moment.value)),
+      number(e.max_moment.value),
       number(e.max_moment.x_m),
+      std::string(analysis::side_name(e.max_moment.side)),
   };
   std::string out = fields[0];
   for (std::size_t i = 1; i < std::size(fields); ++i) out += "," + fields[i];

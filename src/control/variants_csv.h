@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "control/variant_answers.h"
+#include "control/variants_answers.h"
 
 namespace control {
 

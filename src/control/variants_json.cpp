@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "control/analysis_json.h"
+#include "control/analyze_json.h"
 
 namespace control {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analysis/problem_variants.h"
-#include "control/variant_answers.h"
+#include "control/variants_answers.h"
 
 namespace control {
 

@@ -1,14 +1,14 @@
-// variants.pdf: A4 pages of four cards each, the task cards first, then the
-// answer key. A card's picture is the screen as it stands when the card is
-// added, so the caller draws each picture once and hands it to both the
-// PNG file and the document.
+// variants.pdf: A4 pages of four task cards each (the free body of the
+// beam, the problem in words, the signs and a line for the student's name),
+// then the answer key, a page a variant: the whole figure with reactions
+// and diagrams, the key values and the table of sections.
 #pragma once
 
 #include <string>
 
 #include "analysis/exact_text.h"
 #include "analysis/problem_variants.h"
-#include "control/variant_answers.h"
+#include "control/variants_answers.h"
 #include "platform/pdf_document.h"
 
 namespace control {
@@ -23,7 +23,7 @@ struct VariantsPdf {
   bool answer_key = false; // the cards now added are the key's
 };
 
-constexpr int cards_per_page = 4;
+constexpr int cards_per_page = 4;  // task cards; the key has a page a variant
 
 // Pages a set of count variants takes: its tasks, then its key.
 int variants_pdf_pages(int count);
@@ -32,14 +32,15 @@ int variants_pdf_pages(int count);
 // here), for a set of count variants.
 bool open_variants_pdf(VariantsPdf& pdf, platform::NewFile& file, const analysis::VariantSet& set,
                        int count, analysis::Language language, std::string& error);
-// The variant's task card: number, the screen (a task picture), the
-// question and the problem in words.
+// The variant's task card.
 void add_task_card(VariantsPdf& pdf, const VariantAnswer& answer);
 // From here on the cards go on the answer key's pages.
 void begin_answer_key(VariantsPdf& pdf);
-// The variant's key card: number, the screen (an answer picture), the
-// problem in words and the key values.
+// The variant's page of the key.
 void add_answer_card(VariantsPdf& pdf, const VariantAnswer& answer);
+// Measures a text in each of the document's fonts, so that their caches
+// are filled before the document and other drawings go on side by side.
+void warm_up_fonts(VariantsPdf& pdf);
 // Ends the last page and writes the file.
 bool close_variants_pdf(VariantsPdf& pdf, std::string& error);
 

@@ -15,6 +15,7 @@ struct VariantsRequest {
   std::string folder;  // --out
   analysis::Language language = analysis::Language::russian;  // of the cards' words
   bool help = false;
+  bool force = false;  // --force: replace another set found in the folder
 };
 
 // False with one line naming the malformed or missing option in `error`.

@@ -14,7 +14,7 @@ namespace drawing {
 constexpr size_t title_line_count = 3;
 constexpr size_t menu_item_count = 4;
 constexpr size_t label_count = 8;
-constexpr size_t help_line_count = 17;
+constexpr size_t help_line_count = 18;
 
 struct ScreenTexts {
   analysis::Language language;  // of the worked solution and the sign rules
@@ -42,6 +42,10 @@ struct ScreenTexts {
   std::array<std::string_view, help_line_count> help_lines;
   std::string_view help_drawing_line;  // after the sign rules: where M is drawn
   std::string_view page_hint;
+  // The check screen (F3): its title, the line under it, the hint row, and
+  // what a field that is no number shows in place of a verdict (the
+  // verdicts and the mistakes' sentences are the checker's, in `language`).
+  std::string_view check_title, check_intro, check_hint, check_not_a_number;
   // The worked solution's sum sign, which code page 866 lacks, written out
   // where it opens a sentence and inside one.
   std::string_view sum_opening, sum_inside;

@@ -30,6 +30,7 @@ constexpr KeyCode insert = -82;
 constexpr KeyCode del = -83;
 constexpr KeyCode f1 = function_key(1);
 constexpr KeyCode f2 = function_key(2);
+constexpr KeyCode f3 = function_key(3);
 constexpr KeyCode f10 = function_key(function_key_count);
 }  // namespace key
 

@@ -23,6 +23,35 @@ bool load_module(std::string& error) {
 
 int bold_flag(PdfFont font) { return font == PdfFont::bold ? 1 : 0; }
 
+// The picture lent to the module as plain C data, valid while this lives.
+struct PictureView {
+  std::vector<PdfPicturePath> paths;
+  std::vector<PdfPictureText> texts;
+  PdfPicture picture{};
+};
+
+int anchor_code(TextAnchor anchor) {
+  return anchor == TextAnchor::middle ? 1 : anchor == TextAnchor::end ? 2 : 0;
+}
+
+void view_of(const Picture& p, PictureView& view) {
+  for (const PicturePath& path : p.paths)
+    view.paths.push_back({path.points.data(), static_cast<uint32_t>(path.points.size()),
+                          path.closed ? 1 : 0, path.stroke_width, path.stroke, path.dash,
+                          path.fill ? 1 : 0, path.fill.value_or(0)});
+  for (const PictureText& text : p.texts)
+    view.texts.push_back({text.x, text.baseline_y, text.size, text.bold ? 1 : 0,
+                          anchor_code(text.anchor), text.colour, text.utf8.c_str()});
+  view.picture = {p.width,
+                  p.height,
+                  p.background ? 1 : 0,
+                  p.background.value_or(0),
+                  view.paths.data(),
+                  static_cast<uint32_t>(view.paths.size()),
+                  view.texts.data(),
+                  static_cast<uint32_t>(view.texts.size())};
+}
+
 }  // namespace
 
 bool open_pdf(PdfDocument& document, NewFile& file, double page_width, double page_height,
@@ -69,6 +98,12 @@ void draw_frame(PdfDocument& document, const PdfBox& box, double line_width) {
   the_api->frame(document.module_document, &box, line_width);
 }
 
+void place_picture(PdfDocument& document, const Picture& picture, double x, double y) {
+  PictureView view;
+  view_of(picture, view);
+  the_api->picture(document.module_document, &view.picture, x, y);
+}
+
 void end_page(PdfDocument& document) { the_api->end_page(document.module_document); }
 
 bool close_pdf(PdfDocument& document, std::string& error) {
@@ -80,6 +115,27 @@ bool close_pdf(PdfDocument& document, std::string& error) {
   error = document.file.shown_path + ": " + cause;
   abandon_file(document.file);
   return false;
+}
+
+bool raster_picture(const Picture& picture, double pixels_per_point, PictureRaster& raster,
+                    std::string& error) {
+  if (!load_module(error)) return false;
+  raster.width = static_cast<int>(picture.width * pixels_per_point + 0.5);
+  raster.height = static_cast<int>(picture.height * pixels_per_point + 0.5);
+  raster.pixels.assign(static_cast<std::size_t>(raster.width) * raster.height, 0);
+  PictureView view;
+  view_of(picture, view);
+  char cause[256] = {};
+  if (!the_api->raster(&view.picture, pixels_per_point, raster.pixels.data(), raster.width,
+                       raster.height, cause, sizeof cause)) {
+    error = cause;
+    return false;
+  }
+  return true;
+}
+
+void release_drawing_fonts() {
+  if (the_api) the_api->release_fonts();
 }
 
 }  // namespace platform

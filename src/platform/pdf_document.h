@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_writer.h"
+#include "platform/vector_picture.h"
 
 namespace platform {
 
@@ -42,11 +44,30 @@ double text_width(PdfDocument& document, double size, PdfFont font, std::string_
 // The box's outline in black.
 void draw_frame(PdfDocument& document, const PdfBox& box, double line_width);
 
+// The vector picture with its top left corner at (x, y).
+void place_picture(PdfDocument& document, const Picture& picture, double x, double y);
+
 // Ends the page; the next drawing goes on a new one.
 void end_page(PdfDocument& document);
 // Writes the rest of the document and commits its file (a page begun and
 // not ended is the last one). False with "FILE: cause" when anything could
 // not be written; the file is then removed.
+// The fonts stay loaded for other drawings: release_drawing_fonts lets go.
 bool close_pdf(PdfDocument& document, std::string& error);
+
+// A picture painted into pixels, 0x00RRGGBB row by row.
+struct PictureRaster {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+};
+
+// The picture painted on white, pixels_per_point pixels a point, by the
+// same module; false with the cause in `error`.
+bool raster_picture(const Picture& picture, double pixels_per_point, PictureRaster& raster,
+                    std::string& error);
+
+// Lets go of the fonts that pictures and documents used, once a run has
+// drawn all it draws.
+void release_drawing_fonts();
 
 }  // namespace platform

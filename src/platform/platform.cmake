@@ -7,9 +7,11 @@
 # the page. Each build leaves the other's files out.
 set(platform_dir ${CMAKE_CURRENT_SOURCE_DIR}/platform)
 if(EMSCRIPTEN)
-  set(other_builds_files window_loader.cpp icon_file.cpp screenshot.cpp name_exchange.cpp)
+  set(other_builds_files window_loader.cpp icon_file.cpp screenshot.cpp name_exchange.cpp
+      picture_png.cpp)
 else()
-  set(other_builds_files browser_backend.cpp browser_screenshot.cpp browser_name_exchange.cpp)
+  set(other_builds_files browser_backend.cpp browser_screenshot.cpp browser_name_exchange.cpp
+      browser_picture_png.cpp)
 endif()
 list(TRANSFORM other_builds_files PREPEND ${platform_dir}/)
 set_source_files_properties(${other_builds_files} PROPERTIES HEADER_FILE_ONLY ON)
@@ -19,7 +21,9 @@ target_compile_definitions(vergo_platform PRIVATE VERGO_MODULE_DIR="${VERGO_MODU
 if(EMSCRIPTEN)
   return()
 endif()
-target_link_libraries(vergo_platform PRIVATE PNG::PNG ZLIB::ZLIB ${CMAKE_DL_LIBS})
+# Threads: a class set's pictures are encoded several at a time.
+find_package(Threads REQUIRED)
+target_link_libraries(vergo_platform PRIVATE PNG::PNG ZLIB::ZLIB Threads::Threads ${CMAKE_DL_LIBS})
 add_dependencies(vergo_platform vergo_fonts vergo_glyph_table)
 
 # The window: a module of its own, the one binary that links SDL (and with it
@@ -48,7 +52,8 @@ add_dependencies(vergo_platform vergo_window)
 # VERGO_MODULE_DIR beside bin/ only when a document is written.
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
-add_library(vergo_pdf MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/pdf_module.cpp)
+add_library(vergo_pdf MODULE ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/pdf_module.cpp
+            ${CMAKE_CURRENT_SOURCE_DIR}/platform/pdf/picture_paint.cpp)
 target_include_directories(vergo_pdf PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(vergo_pdf PRIVATE PkgConfig::CAIRO PkgConfig::FONTCONFIG)
 set_target_properties(vergo_pdf PROPERTIES PREFIX "" OUTPUT_NAME vergo-pdf

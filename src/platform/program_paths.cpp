@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/console.h"
+#include "platform/exit_status.h"
 #include "platform/session.h"
 
 namespace platform {
@@ -13,7 +14,6 @@ namespace platform {
 namespace {
 
 constexpr const char* own_executable = "/proc/self/exe";
-constexpr int status_no_own_folder = 1;  // a fatal error
 
 std::string executable_directory() {
   std::error_code error;
@@ -22,7 +22,7 @@ std::string executable_directory() {
     const std::string cause = error ? error.message() : "not an absolute path";
     write_console_line(ConsoleStream::error, "vergo: cannot find the program's own folder: " +
                                                  std::string(own_executable) + ": " + cause);
-    end_program(status_no_own_folder);
+    end_program(status_code(ExitStatus::failed));
   }
   return exe.parent_path().string();
 }

@@ -2,6 +2,8 @@
 // insert and overwrite modes. The caller's text is changed as the user types.
 #include "widgets/field_editor.h"
 
+#include <algorithm>
+
 #include "platform/screen.h"
 #include "widgets/number_text.h"
 #include "widgets/shift_text.h"
@@ -91,6 +93,12 @@ Next act_on_key(FieldEdit& edit, platform::KeyCode key, int16_t row, const Field
 
 platform::KeyCode edit_field(std::string& text, int16_t row, int16_t column, int16_t width,
                              const FieldStyle& style) {
+  return edit_field_or_key(text, row, column, width, style, {});
+}
+
+platform::KeyCode edit_field_or_key(std::string& text, int16_t row, int16_t column, int16_t width,
+                                    const FieldStyle& style,
+                                    std::span<const platform::KeyCode> end_keys) {
   // Callers pass the text's own length; a shorter text is padded so every
   // position the cursor reaches exists.
   if (width < 1) width = 1;
@@ -115,6 +123,7 @@ platform::KeyCode edit_field(std::string& text, int16_t row, int16_t column, int
       next = Next::redraw;
       continue;
     }
+    if (std::find(end_keys.begin(), end_keys.end(), key) != end_keys.end()) break;
     next = act_on_key(edit, key, row, style);
     if (next == Next::finish) break;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -24,5 +25,11 @@ struct FieldStyle {
 // Down. Leaves style.edit_colour current and the cursor hidden.
 platform::KeyCode edit_field(std::string& text, int16_t row, int16_t column, int16_t width,
                              const FieldStyle& style);
+
+// edit_field that also ends on any of end_keys, returning it: for a screen
+// of fields that offers more than moving between them (pages, a check key).
+platform::KeyCode edit_field_or_key(std::string& text, int16_t row, int16_t column, int16_t width,
+                                    const FieldStyle& style,
+                                    std::span<const platform::KeyCode> end_keys);
 
 }  // namespace widgets

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "control/analysis_json.h"
+#include "control/analyze_json.h"
 #include "control/analyze_report.h"
 #include "control/analyze_request.h"
 #include "control/analyze_result.h"
@@ -101,7 +101,7 @@ TEST(AnalyzeOptions, MalformedOptionsAreNamed) {
       {{"--grid"}, "option --grid needs a value"},
       {{"--json=1"}, "option --json takes no value"},
       {{"--steps=ru"}, "option --steps takes no value"},
-      {{"--colour", "3"}, "unknown option '--colour'"},
+      {{"--color"}, "unknown option '--color'"},
       {{"--lang", "de"}, "option --lang: 'de' is not ru (Russian) or en (English)"},
       {{"--length", "6,5,1"}, "option --length: '6,5,1' is not"},
       // A load without its place would silently stand at the default point.
@@ -184,6 +184,30 @@ TEST(AnalyzeReport, JsonOfTheDefaultProblemReadsBackExactly) {
               r.analysis.diagrams.moment[k]);  // stored sign
   }
   EXPECT_FALSE(j.contains("steps"));
+}
+
+// The text's grid points and the JSON's print each float with the same
+// digits; here many places fall halfway between two shortest texts
+// (1.01953125), where a writer of its own would pick the other digit.
+TEST(AnalyzeReport, GridPointsTextAndJsonWriteTheSameDigits) {
+  const BeamProblem p{.beam_type = analysis::cantilever, .length_m = 7.5f, .force_kn = -5,
+                      .force_x_m = 1.3f, .load_kn_per_m = -36, .load_start_m = 1.9f,
+                      .load_end_m = 4.6f, .moment_knm = -14, .moment_x_m = 1.0f};
+  const control::AnalyzeResult r = analysed(p, 640);
+  const auto j = nlohmann::json::parse(control::json_report(r, with(false, true, false)));
+  const std::string report = control::text_report(r, with(false, true, false));
+  const std::string text = report.substr(report.find("Grid points"));
+  EXPECT_NE(text.find("\n     87   1.0195313 "), std::string::npos);
+  for (int k = 0; k <= 640; ++k) {
+    std::string x = j["points"][k]["x_m"].dump();
+    if (x.ends_with(".0")) x.resize(x.size() - 2);
+    char index[16];
+    std::snprintf(index, sizeof index, "\n  %5d  ", k);
+    const auto line = text.find(index);
+    ASSERT_NE(line, std::string::npos) << k;
+    const std::string row = text.substr(line + 1, text.find('\n', line + 1) - line - 1);
+    EXPECT_NE(row.find(" " + x + " "), std::string::npos) << row << " | " << x;
+  }
 }
 
 // The exact part: the problem, every reaction, both sides of each section
@@ -343,7 +367,7 @@ TEST(AnalyzeProgram, StatusesAndOutputs) {
       {"", "--help", 0, "--steps"},
       {"", "--help", 0, "--lang ru|en"},
       {"", "--help", 0, "--json"},
-      {"", "--help", 0, "decimal comma"},
+      {"", "--help", 0, "with a point or a comma"},
       {"", "--help", 0, "5 standard output not written"},
       // The worked solution in the locale's language unless --lang says otherwise.
       {russian, "--grid 60 --steps", 0, "РЕШЕНИЕ"},

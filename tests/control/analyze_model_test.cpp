@@ -205,4 +205,34 @@ TEST(ModelProgram, GeneralBeamsStatusesAndOutputs) {
   EXPECT_EQ(missing.out, "vergo analyze: /nonexistent/beam.json: no such file\n");
 }
 
+// vergo check takes the same options: a beam of the program's own kind
+// given the general way is checked as it; any other is refused, never
+// checked as the default problem.
+TEST(ModelProgram, CheckTakesTheGeneralOptions) {
+  const auto check = [](const std::string& args) {
+    Outcome o{-1, ""};
+    FILE* pipe =
+        popen((std::string(VERGO_BINARY_DIR) + "/bin/vergo check " + args + " 2>&1").c_str(), "r");
+    if (!pipe) return o;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) o.out.append(buffer, n);
+    const int status = pclose(pipe);
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return o;
+  };
+  const Outcome typed = check("--type 2 --lang en");
+  const Outcome general = check("--supports 0,6 --force 20@5 --load 10@0..4 --moment 40@6 --lang en");
+  EXPECT_EQ(typed.status, 0) << typed.out;
+  EXPECT_EQ(general.out, typed.out);
+  const Outcome overhang = check("--supports 1,5 --force 10@6");
+  EXPECT_EQ(overhang.status, 2);
+  EXPECT_NE(overhang.out.find("this beam is not one"), std::string::npos) << overhang.out;
+  const Outcome off = check("--clamp left --force 10@7");
+  EXPECT_EQ(off.status, 2);
+  EXPECT_NE(off.out.find("problem refused: force 1: its point 7 m lies outside the beam"),
+            std::string::npos)
+      << off.out;
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // `vergo variants` as the built program: the files of a set, the same bytes
-// on every run, answers equal to the analyser's, pictures equal to the
-// program's own screens, the document's pages and cards, and the refusals.
+// on every run, answers equal to the analyser's, pictures that are the
+// figures of the variants, the document's pages and cards, the folder
+// made or refused, and the refusals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,11 @@
 #include <vector>
 
 #include "analysis/problem_variants.h"
-#include "control/variant_pictures.h"
+#include "control/variants_answers.h"
+#include "control/variants_card_words.h"
+#include "control/variants_figures.h"
+#include "platform/pdf_document.h"
+#include "platform/picture_png.h"
 #include "platform/screen.h"
 #include "support/png_reader.h"
 #include "support/program_runs.h"
@@ -134,15 +139,18 @@ TEST_F(VariantsRun, AnswersAreWhatTheAnalyserPrintsForEachProblem) {
 TEST_F(VariantsRun, TableRowsHoldEachProblemAndReactionsInBalance) {
   const std::vector<std::string> rows = lines_of(probe::read_text(path("a") / "answers.csv"));
   ASSERT_EQ(rows.size(), static_cast<size_t>(count + 1));
-  EXPECT_EQ(rows[0].rfind("variant,beam_type,length_m,force_kn,", 0), 0u) << rows[0];
+  EXPECT_EQ(rows[0],
+            "variant,beam_type,length_m,force_kn,force_x_m,load_kn_per_m,load_start_m,load_end_m,"
+            "moment_knm,moment_x_m,reaction_a_kn,reaction_a_knm_ccw,reaction_b_kn,"
+            "max_abs_shear_kn,max_abs_shear_x_m,max_moment_knm,max_moment_x_m,max_moment_side\r");
   const std::vector<analysis::BeamProblem> problems = analysis::problem_variants(set, count);
   const json answers = json::parse(probe::read_text(path("a") / "answers.json"));
   for (int k = 1; k <= count; ++k) {
     std::vector<std::string> f;
     std::istringstream row(rows[k]);
     for (std::string field; std::getline(row, field, ',');) f.push_back(field);
-    ASSERT_EQ(f.size(), 17u) << rows[k];
-    ASSERT_EQ(f[16].back(), '\r') << "rows end in CRLF";
+    ASSERT_EQ(f.size(), 18u) << rows[k];
+    ASSERT_EQ(f[17].back(), '\r') << "rows end in CRLF";
     const analysis::BeamProblem& p = problems[k - 1];
     EXPECT_EQ(std::stoi(f[0]), k);
     EXPECT_EQ(std::stoi(f[1]), p.beam_type);
@@ -160,65 +168,58 @@ TEST_F(VariantsRun, TableRowsHoldEachProblemAndReactionsInBalance) {
     const json& entry = answers["variants"][k - 1];
     EXPECT_NEAR(std::stod(f[10]), entry["reactions"][0]["force_kn"].get<double>(), 0.0005);
     EXPECT_NEAR(std::stod(f[14]), entry["extremes"]["shear"]["x_m"].get<double>(), 0.0005);
-    EXPECT_NEAR(std::stod(f[15]), std::fabs(entry["extremes"]["moment"]["value_knm"].get<double>()),
-                0.0005);
+    // The largest M with its sign and the side it is taken on.
+    EXPECT_NEAR(std::stod(f[15]), entry["extremes"]["moment"]["value_knm"].get<double>(), 0.0005);
+    const std::string side = f[17].substr(0, f[17].size() - 1);
+    EXPECT_TRUE(side == "left" || side == "right" || side == "both") << rows[k];
   }
 }
 
-// The headless program started on the variant: its screen in the main menu,
-// then after "Просмотр эпюр", then the beam-type question after "Cмена балки".
-void program_screens(const fs::path& dir, int k) {
-  const std::string keys = "Enter shot:t.png Right Enter shot:a.png Enter shot:type.png Enter End Enter";
-  ASSERT_EQ(run_vergo(dir, "--variant " + std::to_string(k) + " --seed " + std::to_string(seed) +
-                               " --headless --keys '" + keys + "'"),
-            0)
-      << probe::read_text(dir / "err.txt");
-}
-
-bool in_title(int x, int y, const control::TitleCells& cells) {
-  const int row = y / platform::cell_height + 1, column = x / platform::cell_width + 1;
-  return row == cells.row && column >= cells.column && column < cells.column + cells.count;
-}
-
-// Every pixel is the program's but in the title's cells, which the program
-// leaves in the background colour and the picture writes the title into.
-void expect_program_screen_with_title(const probe::PngFile& picture,
-                                      const probe::PngFile& program, int k) {
-  ASSERT_TRUE(probe::holds_colour_indices(picture));
-  ASSERT_TRUE(probe::holds_colour_indices(program));
-  EXPECT_EQ(picture.palette, program.palette);
-  const control::TitleCells cells = control::picture_title_cells(k, analysis::Language::russian);
-  int differing = 0, title_pixels = 0;
-  for (int y = 0; y < platform::screen_height; ++y) {
-    for (int x = 0; x < platform::screen_width; ++x) {
-      if (in_title(x, y, cells)) {
-        EXPECT_EQ(program.rows[y][x], 0) << "the title hides something at " << x << ", " << y;
-        title_pixels += picture.rows[y][x] != 0;
-      } else {
-        differing += picture.rows[y][x] != program.rows[y][x];
-      }
+TEST_F(VariantsRun, PicturesAreTheFiguresOfEachVariantInTheSetsLanguage) {
+  const std::vector<control::VariantAnswer> answers =
+      control::answer_variants(analysis::problem_variants(set, count), 240);
+  for (const control::VariantAnswer& a : answers) {
+    const std::string n = std::to_string(a.number);
+    const drawing::FigureLayout task = control::task_figure(a, analysis::Language::russian);
+    const drawing::FigureLayout answer = control::answer_figure(a, analysis::Language::russian);
+    for (const auto& [name, layout] : {std::pair{"task-" + n + ".png", &task},
+                                       std::pair{"answer-" + n + ".png", &answer}}) {
+      std::string bytes, error;
+      ASSERT_TRUE(platform::picture_png(layout->picture, control::variant_png_pixels_per_point,
+                                        bytes, error))
+          << error;
+      const std::vector<uint8_t> file = probe::read_bytes(path("a") / name);
+      EXPECT_TRUE(file == std::vector<uint8_t>(bytes.begin(), bytes.end())) << name;
     }
+    // The task keeps the answer to itself; the answer shows the reactions.
+    auto has = [](const drawing::FigureLayout& l, const std::string& start) {
+      for (const drawing::FigureLabel& label : l.labels)
+        if (label.text.starts_with(start)) return true;
+      return false;
+    };
+    EXPECT_TRUE(has(task, "Вариант " + n));
+    EXPECT_FALSE(has(task, "R_A"));
+    EXPECT_TRUE(has(answer, "R_A"));
   }
-  EXPECT_EQ(differing, 0) << "variant " << k;
-  EXPECT_GT(title_pixels, 50) << "variant " << k;
+  platform::release_drawing_fonts();
 }
 
-TEST_F(VariantsRun, PicturesAreTheProgramsScreensForTheVariantWithItsTitle) {
-  const std::vector<analysis::BeamProblem> problems = analysis::problem_variants(set, count);
-  for (int k = 1; k <= count; ++k) {
-    if (k > 1 && problems[k - 1].beam_type == problems[0].beam_type) continue;  // one of each type
-    program_screens(dir_->path, k);
-    const std::string n = std::to_string(k);
-    expect_program_screen_with_title(probe::read_png((path("a") / ("task-" + n + ".png")).string()),
-                                     probe::read_png(path("t.png").string()), k);
-    expect_program_screen_with_title(
-        probe::read_png((path("a") / ("answer-" + n + ".png")).string()),
-        probe::read_png(path("a.png").string()), k);
-    // Only the first pass takes the variant's type unasked: the beam change asks.
-    const probe::PngFile type = probe::read_png(path("type.png").string());
-    ASSERT_TRUE(probe::holds_colour_indices(type));
-    EXPECT_EQ(type.rows[100][320], 8) << "the beam-type screen's fill";
-  }
+// The program's own screen of a variant stays one command away.
+TEST_F(VariantsRun, ProgramOpensEachVariantOnItsOwnScreen) {
+  const std::string keys = "Enter shot:t.png Right Enter shot:a.png Enter shot:type.png Enter End Enter";
+  ASSERT_EQ(run_vergo(dir_->path, "--variant 1 --seed " + std::to_string(seed) +
+                                      " --headless --keys '" + keys + "'"),
+            0)
+      << probe::read_text(path("err.txt"));
+  const probe::PngFile task = probe::read_png(path("t.png").string());
+  const probe::PngFile answer = probe::read_png(path("a.png").string());
+  ASSERT_TRUE(probe::holds_colour_indices(task) && probe::holds_colour_indices(answer));
+  EXPECT_EQ(task.width, static_cast<uint32_t>(platform::screen_width));
+  EXPECT_NE(task.rows, answer.rows) << "the diagrams view differs from the main menu";
+  // Only the first pass takes the variant's type unasked: the beam change asks.
+  const probe::PngFile type = probe::read_png(path("type.png").string());
+  ASSERT_TRUE(probe::holds_colour_indices(type));
+  EXPECT_EQ(type.rows[100][320], 8) << "the beam-type screen's fill";
 }
 
 // Rows of the rendered page (8-bit RGB) where a run of pixels that are not
@@ -241,17 +242,17 @@ int frame_edges(const probe::PngFile& page) {
   return edges;
 }
 
-TEST_F(VariantsRun, DocumentHasTaskAndKeyPagesOfFourCards) {
-  ASSERT_EQ(probe::shell_status("command -v pdfinfo pdftoppm >/dev/null"), 0)
-      << "pdfinfo and pdftoppm (poppler-utils, scripts/install-deps --test)";
+TEST_F(VariantsRun, DocumentHasTaskPagesOfFourCardsThenAKeyPageEach) {
+  ASSERT_EQ(probe::shell_status("command -v pdfinfo pdftoppm pdftotext >/dev/null"), 0)
+      << "pdfinfo, pdftoppm and pdftotext (poppler-utils, scripts/install-deps --test)";
   const std::string pdf = (path("a") / "variants.pdf").string();
   ASSERT_EQ(probe::shell_status("pdfinfo '" + pdf + "' >'" + path("info.txt").string() + "'"), 0);
   const std::string info = probe::read_text(path("info.txt"));
-  EXPECT_NE(info.find("Pages:           4\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           8\n"), std::string::npos) << info;
   EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
-  // Page 1 is full, page 2 holds variants 5 and 6, page 3 the key's first four.
-  const int cards[] = {4, 2, 4};
-  for (int page = 1; page <= 3; ++page) {
+  // Page 1 is full, page 2 holds variants 5 and 6.
+  const int cards[] = {4, 2};
+  for (int page = 1; page <= 2; ++page) {
     const std::string name = path("page").string() + std::to_string(page);
     ASSERT_EQ(probe::shell_status("pdftoppm -r 72 -png -singlefile -f " +
                                   std::to_string(page) + " -l " + std::to_string(page) + " '" +
@@ -260,6 +261,36 @@ TEST_F(VariantsRun, DocumentHasTaskAndKeyPagesOfFourCards) {
     const probe::PngFile png = probe::read_png(name + ".png");
     ASSERT_TRUE(png.read && png.colour_type == PNG_COLOR_TYPE_RGB && png.bit_depth == 8);
     EXPECT_EQ(frame_edges(png), 2 * cards[page - 1]) << "page " << page;
+  }
+  // Each task card: its words, the signs and the name line; no answer.
+  auto page_text = [&](int page) {
+    const std::string txt = path("page.txt").string();
+    EXPECT_EQ(probe::shell_status("pdftotext -f " + std::to_string(page) + " -l " +
+                                  std::to_string(page) + " '" + pdf + "' '" + txt + "'"),
+              0);
+    std::string text = probe::read_text(txt);
+    std::erase(text, ' ');  // pdftotext guesses spaces from the glyphs' spacing
+    return text;
+  };
+  auto unspaced = [](std::string t) {
+    std::erase(t, ' ');
+    return t;
+  };
+  const std::string tasks = page_text(1);
+  for (const char* words : {"Вариант 1", "Вариант 4", "Построить эпюры Q и M", "Знаки:", "Группа"})
+    EXPECT_NE(tasks.find(unspaced(words)), std::string::npos) << words;
+  EXPECT_EQ(tasks.find("R_A"), std::string::npos);
+  // Each key page: the variant's figure and every row of its table of sections.
+  const std::vector<control::VariantAnswer> answers =
+      control::answer_variants(analysis::problem_variants(set, count), 240);
+  for (int k = 1; k <= count; ++k) {
+    const std::string key = page_text(2 + k);
+    EXPECT_NE(key.find(unspaced("Вариант " + std::to_string(k))), std::string::npos) << k;
+    EXPECT_NE(key.find("R_A="), std::string::npos) << k;
+    for (const std::vector<std::string>& row :
+         control::section_table_rows(answers[k - 1].result.exact, analysis::Language::russian))
+      for (const std::string& cell : row)
+        EXPECT_NE(key.find(unspaced(cell)), std::string::npos) << "variant " << k << ": " << cell;
   }
 }
 
@@ -275,7 +306,7 @@ TEST(VariantsCommand, BadArgumentsGetOneLineAndStatusTwoAndWriteNothing) {
       {"variants --count 3 --seed 1", "--out is needed"},
       {"variants --count 3 --seed 1 --type 3 --out out", "--type: '3'"},
       {"variants --count 3 --seed 1 --lang de --out out", "--lang: 'de'"},
-      {"variants --count 3 --seed 1 --out missing", "missing"},
+      {"variants --count 3 --seed 1 --out missing/deeper", "missing/deeper"},
       {"variants --count 3 --seed 1 --out file", "not a folder"},
       {"variants --count 3 --seed 1 --out /proc", "no file can be written"},
       {"variants --count 3 --seed 1 --out out --colour 2", "unknown option '--colour'"},
@@ -313,11 +344,38 @@ TEST(VariantsCommand, SettingsErrorsCarryTheCommandsPrefixOnce) {
 TEST(VariantsCommand, FileThatCannotBeMadeLeavesNoUnfinishedFile) {
   const probe::ScratchDirectory dir("variants-blocked");
   fs::create_directories(dir.path / "out" / "task-1.png");  // a folder where a picture goes
-  EXPECT_EQ(run_vergo(dir.path, variants_args("out", 2)), 1);
+  EXPECT_EQ(run_vergo(dir.path, variants_args("out", 2) + " --force"), 1);
   const std::vector<std::string> lines = lines_of(probe::read_text(dir.path / "err.txt"));
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("task-1.png: a folder is in the way"), std::string::npos) << lines[0];
   EXPECT_EQ(names_in(dir.path / "out"), std::set<std::string>{"task-1.png"});  // nothing else
+}
+
+TEST(VariantsFolder, IsMadeWhenMissingAndHoldsOneSetAtATime) {
+  const probe::ScratchDirectory dir("variants-folder");
+  // A teacher types a new folder's name.
+  ASSERT_EQ(run_vergo(dir.path, variants_args("group-3", 4)), 0) << probe::read_text(dir.path / "err.txt");
+  EXPECT_TRUE(fs::exists(dir.path / "group-3" / "task-4.png"));
+  const std::vector<uint8_t> key = probe::read_bytes(dir.path / "group-3" / "answers.json");
+  // The same set again is only written again.
+  EXPECT_EQ(run_vergo(dir.path, variants_args("group-3", 4)), 0);
+  // Another set is refused with one line, and nothing is touched.
+  for (const std::string& other :
+       {variants_args("group-3", 2), variants_args("group-3", 4) + " --type 1",
+        std::string("variants --count 4 --seed 18 --out group-3")}) {
+    EXPECT_EQ(run_vergo(dir.path, other), 2) << other;
+    const std::vector<std::string> lines = lines_of(probe::read_text(dir.path / "err.txt"));
+    ASSERT_EQ(lines.size(), 1u) << other;
+    EXPECT_NE(lines[0].find("group-3: holds the files of another set"), std::string::npos) << lines[0];
+    EXPECT_EQ(probe::read_bytes(dir.path / "group-3" / "answers.json"), key) << other;
+  }
+  // --force replaces the whole set: no picture of the old one is left.
+  { std::ofstream(dir.path / "group-3" / "notes.txt") << "the teacher's own file"; }
+  ASSERT_EQ(run_vergo(dir.path, variants_args("group-3", 2) + " --force"), 0);
+  std::set<std::string> expected = {".vergo-set", "answers.json", "answers.csv", "variants.pdf", "notes.txt",
+                                    "task-1.png", "task-2.png", "answer-1.png", "answer-2.png"};
+  EXPECT_EQ(names_in(dir.path / "group-3"), expected);
+  EXPECT_EQ(json::parse(probe::read_text(dir.path / "group-3" / "answers.json"))["count"], 2);
 }
 
 }  // namespace

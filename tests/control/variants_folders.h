@@ -50,9 +50,11 @@ inline std::vector<std::string> hidden_names(const fs::path& folder) {
   return names;
 }
 
+// These runs write one set over another on purpose: --force lets them (the
+// refusal without it is variants_command_test's).
 inline std::string variants(int count, int seed, const fs::path& out) {
   return "variants --count " + std::to_string(count) + " --seed " + std::to_string(seed) +
-         " --out '" + out.string() + "'";
+         " --out '" + out.string() + "' --force";
 }
 
 // `vergo ARGS`, its error output into err; the exit status.

@@ -46,6 +46,10 @@ std::vector<Place> places(const ScreenTexts& t) {
       {"help title", t.help_title, page_row - 4, false},  // "1/2" at the row's end
       {"page hint", t.page_hint, 65, false},
       {"help drawing line", t.help_drawing_line, page_row, false},
+      {"check title", t.check_title, page_row - 4, false},
+      {"check intro", t.check_intro, page_row, false},
+      {"check hint", t.check_hint, page_row, false},
+      {"check: no number", t.check_not_a_number, 10, false},  // the verdict's column
   };
   constexpr size_t title_line_cells = 36, label_cells = 30;  // "= " follows at column 74
   for (size_t i = 0; i < t.title_lines.size(); ++i)

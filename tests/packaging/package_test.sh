@@ -132,7 +132,13 @@ check_completion "1|2|" vergo analyze --type ""
 check_completion "variants|" vergo va
 check_completion "1|2|mixed|" vergo variants --count 30 --type ""
 check_completion "ru|en|" vergo variants --lang ""
+check_completion "--figure|" vergo analyze --fig
+check_completion "--force|" vergo variants --fo
 check_completion "1|2|mixed|" vergo analyze --variant 3 --type ""
+check_completion "check|" vergo ch
+check_completion "--answers|" vergo check --type 2 --an
+check_completion "mark|" vergo ma
+check_completion "--out|" vergo mark --seed 17 --ou
 check_completion "Enter|Esc|End|" vergo --keys E
 check_completion "'Enter PgUp|'Enter PgDn|" vergo --keys "'Enter Pg"
 # A unique match in a quoted script comes twice, once with the next blank,

@@ -262,12 +262,14 @@ async function pickFile(page, file) {
 // --- The tours ------------------------------------------------------------
 
 // Title, beam type, an edit in insert and in overwrite mode, a refused
-// problem and its correction, the diagrams, F1 and F2, the exit.
+// problem and its correction, the diagrams, F1 and F2, the check screen
+// (F3: typed, checked, left), the exit.
 const keyboardTour = ["stop:title", "Space", "stop:beam-type", "Enter", "stop:scene",
   "Enter", "Del", "text:8", "Down", "Ins", "text:5", "stop:edited", "Esc", "stop:accepted",
   "Left", "Enter", "Down", "Down", "Down", "Down", "Down", "text:9", "Esc", "stop:refused",
   "Del", "Esc", "stop:corrected", "Enter", "stop:diagrams", "F1", "stop:f1", "Esc", "F2",
-  "stop:f2", "PgDn", "stop:f2-next", "Esc", "stop:back", "End", "Enter"];
+  "stop:f2", "PgDn", "stop:f2-next", "Esc", "stop:back", "F3", "stop:f3", "text:36,7", "Down", "text:23.3",
+  "stop:f3-typed", "F10", "stop:f3-checked", "Esc", "stop:f3-back", "End", "Enter"];
 
 async function expectBlackScreen(page, what) {
   const rgba = await canvasPixels(page, "screen");
@@ -462,7 +464,7 @@ async function englishTest(browser, base) {
     heading: document.querySelector("h1").textContent, intro: document.querySelector("header p").textContent,
     live: document.getElementById("screen-text").getAttribute("aria-live"),
     picker: document.getElementById("tools").textContent, about: document.querySelector("a[href='vergo_8.set.txt']") !== null }));
-  check(shown.lang === "en" && shown.heading.includes("diagrams") && /F1.*F2/.test(shown.intro),
+  check(shown.lang === "en" && shown.heading.includes("diagrams") && /F1.*F2.*F3/.test(shown.intro),
     `english: the page speaks English to an English browser (${shown.lang}: ${shown.heading})`);
   check(shown.live === "polite", "english: the screen's words are in a polite live region");
   check(shown.picker.includes("Your own colours and grid: a vergo_8.set file") && shown.about,
@@ -534,8 +536,10 @@ async function switchTest(browser, base) {
 // the page opens and the program runs. A server of its own, so that the
 // other tours keep theirs.
 async function offlineTest(browser) {
+  // The program with its answer checker (F3) and commands is about 1.03 MB.
+  const budget = 1.1e6;
   const total = fs.readdirSync(site).reduce((sum, name) => sum + fs.statSync(path.join(site, name)).size, 0);
-  check(total < 1e6, `offline: the site is ${(total / 1e6).toFixed(2)} MB, under 2 MB with the worker's own copy`);
+  check(total < budget, `offline: the site is ${(total / 1e6).toFixed(2)} MB, under ${(2 * budget / 1e6).toFixed(1)} MB with the worker's own copy`);
   const manifest = JSON.parse(fs.readFileSync(path.join(site, "manifest.webmanifest"), "utf8"));
   check(manifest.icons.every((icon) => fs.existsSync(path.join(site, icon.src))) && manifest.start_url === "./",
     "offline: the manifest's icons are on the site");

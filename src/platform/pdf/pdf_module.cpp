@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/pdf/picture_paint.h"
 #include "platform/pdf_module.h"
 
 namespace {
@@ -127,6 +128,10 @@ void draw_frame(void* document, const platform::PdfBox* box, double line_width) 
   cairo_stroke(cr);
 }
 
+void place_picture(void* document, const platform::PdfPicture* picture, double x, double y) {
+  platform::paint_picture(context(document), *picture, x, y);
+}
+
 void end_page(void* document) { cairo_show_page(context(document)); }
 
 bool close_document(void* document, char* error, size_t error_size) {
@@ -138,10 +143,6 @@ bool close_document(void* document, char* error, size_t error_size) {
   cairo_surface_destroy(d->surface);
   const int write_error = d->write_error;
   delete d;
-  // Cairo and fontconfig keep their font caches for the life of the process;
-  // a document is all this module draws, so they go with it.
-  cairo_debug_reset_static_data();
-  FcFini();
   if (write_error != 0) {
     copy_error(std::strerror(write_error), error, error_size);
     return false;
@@ -153,8 +154,43 @@ bool close_document(void* document, char* error, size_t error_size) {
   return true;
 }
 
+bool raster_picture(const platform::PdfPicture* picture, double pixels_per_point, uint32_t* pixels,
+                    int width, int height, char* error, size_t error_size) {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, width, height,
+      width * static_cast<int>(sizeof(uint32_t)));
+  cairo_t* cr = cairo_create(surface);
+  // Unhinted glyphs in grey: the same pixels whichever drawings came before
+  // (a document's fonts are unhinted, and Cairo shares faces between them).
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_scale(cr, pixels_per_point, pixels_per_point);
+  platform::paint_picture(cr, *picture, 0, 0);
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) copy_error(cairo_status_to_string(status), error, error_size);
+  return status == CAIRO_STATUS_SUCCESS;
+}
+
+// Cairo and fontconfig keep their font caches for the life of the process;
+// the documents and pictures are all this module draws, so the caller lets
+// them go once it has drawn everything.
+void release_fonts() {
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
 }  // namespace
 
 extern "C" const platform::PdfApi vergo_pdf_api = {
-    sizeof(platform::PdfApi), open_document, place_image, write_text, measure_text,
-    draw_frame,               end_page,      close_document};
+    sizeof(platform::PdfApi), open_document,  place_image,   write_text,    measure_text,
+    draw_frame,               place_picture,  end_page,      close_document, raster_picture,
+    release_fonts};

@@ -1,6 +1,6 @@
 // Card words: a small table per language, numbers filled in by the rule
 // every written output shares (analysis::fill and value_text).
-#include "control/variant_texts.h"
+#include "control/variants_texts.h"
 
 #include <cmath>
 #include <string_view>

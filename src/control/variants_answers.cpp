@@ -1,5 +1,5 @@
 // Both analyses of every variant, as the analyser makes them.
-#include "control/variant_answers.h"
+#include "control/variants_answers.h"
 
 namespace control {
 

@@ -2,7 +2,7 @@
 // the shortest digits of its 32-bit values (the golden files and the
 // scripts that read them rely on those digits), then the exact analysis for
 // people and scripts to check their own work against.
-#include "control/analysis_json.h"
+#include "control/analyze_json.h"
 
 #include <charconv>
 #include <cstdint>
@@ -14,22 +14,19 @@
 #include "control/general_beam.h"
 #include "control/problem_json.h"
 #include "widgets/diagram_label_text.h"
+#include "widgets/round_trip_text.h"
 
 namespace control {
 namespace {
 
 using Json = nlohmann::ordered_json;
-// The writer of 32-bit reals: the shortest digits that read back as the
-// stored float, which the golden files and callers rely on.
-using FloatJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
-                                       std::int64_t, std::uint64_t, float>;
 
-// A stored 32-bit real as the double its JSON text reads, so that it is
-// written with the float's own digits (6.0, 23.333334, 132.57813), not its
-// binary expansion as a double. Not finite: written as null, as JSON has no
-// other word for it.
+// A stored 32-bit real as the double its shortest text reads, so that it is
+// written with the float's own digits (6.0, 23.333334, 132.57813), the same
+// the text reports print, not its binary expansion as a double. Not finite:
+// written as null, as JSON has no other word for it.
 double stored(float value) {
-  const std::string text = FloatJson(value).dump();
+  const std::string text = widgets::shortest_round_trip_text(value);
   double read = std::numeric_limits<double>::quiet_NaN();
   std::from_chars(text.data(), text.data() + text.size(), read);
   return read;

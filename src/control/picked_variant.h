@@ -13,6 +13,11 @@
 
 namespace control {
 
+// What each value must look like, for the error lines and the option tables.
+std::string variant_number_form();
+std::string variant_seed_form();
+std::string variant_types_form();
+
 // A whole number in 1 ... analysis::max_variants: a variant's number or a set's size.
 bool read_variant_number(std::string_view text, int& number);
 // A whole number in 0 ... 2^64 - 1.
