@@ -88,6 +88,12 @@ void mark_given(CheckResult& result, const std::vector<AskedQuantity>& asked,
   }
 }
 
+bool has_linear_load(const LoadSet& loads) {
+  for (const SpreadLoad& s : loads.spread)
+    if (s.kn_per_m_start != s.kn_per_m_end) return true;
+  return false;
+}
+
 }  // namespace
 
 bool within_tolerance(double given, double exact) {
@@ -124,6 +130,7 @@ CheckResult check_answers(const CheckedBeam& beam, const std::vector<AskedQuanti
     const Mistake mistake = best_supported(matches[i], support);
     result.marks[i].mistake = mistake;
     result.marks[i].repeated = mistake == Mistake::moment_rule && rule_named;
+    result.marks[i].at_centroid = mistake == Mistake::resultant_misplaced && has_linear_load(beam.loads);
     rule_named |= mistake == Mistake::moment_rule;
   }
   return result;

@@ -30,6 +30,9 @@ struct AnswerMark {
   // A mistake already named on an earlier line (the sign rule of M is one
   // remark for all its values): its sentence is not repeated.
   bool repeated = false;
+  // The beam carries a linearly varying load: a misplaced resultant belongs
+  // at the load's centroid, which is not its middle, and is said so.
+  bool at_centroid = false;
 };
 
 struct CheckResult {

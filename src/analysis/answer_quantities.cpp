@@ -67,7 +67,7 @@ std::vector<Place> named_places(const std::vector<SectionValues>& sections) {
 std::vector<AskedQuantity> asked_quantities(const CheckedBeam& beam) {
   std::vector<AskedQuantity> asked;
   asked.push_back({"R_A", QuantityKind::reaction_a, beam.reactions.a_kn});
-  if (beam.loads.cantilever)
+  if (clamped(beam.loads))
     asked.push_back({"M_A", QuantityKind::clamp_moment, beam.reactions.clamp_knm});
   else
     asked.push_back({"R_B", QuantityKind::reaction_b, beam.reactions.b_kn});

@@ -7,24 +7,16 @@ namespace analysis {
 namespace {
 
 LoadSet loads_of(const ExactBeam& beam) {
+  const BeamModel& model = beam.model;
   LoadSet loads;
-  loads.cantilever = beam.problem.beam_type != simply_supported;
-  loads.length_m = beam.problem.length_m;
-  for (const Action& a : beam.actions) {
-    switch (a.kind) {
-      case ActionKind::force:
-        loads.forces.push_back({a.value, a.x_m});
-        break;
-      case ActionKind::couple:
-        loads.couples.push_back({a.value, a.x_m});
-        break;
-      case ActionKind::distributed_load:
-        loads.spread.push_back({a.value, a.x_m, a.end_m});
-        break;
-      default:  // the reactions are read from beam.reactions
-        break;
-    }
-  }
+  loads.supports = model.supports;
+  loads.pin_m = model.pin_m;
+  loads.roller_m = model.roller_m;
+  loads.length_m = model.length_m;
+  loads.forces = model.forces;
+  loads.couples = model.couples;
+  for (const LinearLoad& l : model.loads)
+    loads.spread.push_back({l.kn_per_m_start, l.kn_per_m_end, l.start_m, l.end_m});
   return loads;
 }
 

@@ -14,23 +14,33 @@ namespace analysis {
 // PointForce (kN downward) and PointCouple (kN*m counter-clockwise) are the
 // general beam model's (beam_model.h, through exact_beam.h).
 
+// Downward positive, varying linearly from start to end (uniform when equal).
 struct SpreadLoad {
-  double kn_per_m = 0.0;  // downward positive
+  double kn_per_m_start = 0.0, kn_per_m_end = 0.0;
   double start_m = 0.0, end_m = 0.0;
 };
 
 // The loads of a problem, as a student (rightly or wrongly) takes them.
 struct LoadSet {
-  bool cantilever = false;  // clamped at x = 0; else supports at x = 0 and x = L
+  Supports supports = Supports::pin_and_roller;
+  double pin_m = 0.0, roller_m = 0.0;  // two supports only
   double length_m = 0.0;
   std::vector<PointForce> forces;
   std::vector<PointCouple> couples;
   std::vector<SpreadLoad> spread;
 };
 
+// Held by a clamp (at either end) rather than a pin and a roller.
+inline bool clamped(const LoadSet& loads) { return loads.supports != Supports::pin_and_roller; }
+
+// Where the clamp stands; a clamped beam only.
+inline double clamp_x(const LoadSet& loads) {
+  return loads.supports == Supports::clamp_right ? loads.length_m : 0.0;
+}
+
 struct SupportReactions {
-  double a_kn = 0.0;       // upward, at x = 0 (the clamp's force for a cantilever)
-  double b_kn = 0.0;       // upward, at x = L; 0 for a cantilever
+  double a_kn = 0.0;       // upward, at the pin (the clamp's force for a clamped beam)
+  double b_kn = 0.0;       // upward, at the roller; 0 for a clamped beam
   double clamp_knm = 0.0;  // counter-clockwise; 0 for two supports
 };
 

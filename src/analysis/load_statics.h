@@ -11,8 +11,8 @@
 
 namespace analysis {
 
-// Two supports: ΣM about x = 0 gives R_B, ΣY gives R_A. A cantilever: ΣY
-// gives the clamp's force, ΣM about the clamp its moment.
+// Two supports: ΣM about the pin gives R_B, ΣY gives R_A. A clamp (at
+// either end): ΣY gives its force, ΣM about the clamp its moment.
 SupportReactions solve_load_set(const LoadSet& loads);
 
 // Q and M at x just left (Side::left) or just right (Side::right, also for
@@ -20,7 +20,8 @@ SupportReactions solve_load_set(const LoadSet& loads);
 double shear_at(const LoadSet& loads, const SupportReactions& reactions, double x, Side side);
 double moment_at(const LoadSet& loads, const SupportReactions& reactions, double x, Side side);
 
-// Where Q = 0 under a distributed load, by x, with M there.
+// Where Q = 0 under a distributed load (twice, at most, under a linear one),
+// by x, with M there.
 std::vector<MomentVertex> moment_vertices(const LoadSet& loads, const SupportReactions& reactions);
 
 struct LargestValues {

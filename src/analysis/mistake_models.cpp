@@ -30,23 +30,67 @@ Reading solved(LoadSet loads) {
   return {std::move(loads), r};
 }
 
-// Each distributed load as its resultant at its start (at_end false) or end.
-LoadSet resultant_at_end(LoadSet loads, bool at_end) {
-  for (const SpreadLoad& s : loads.spread)
-    loads.forces.push_back({s.kn_per_m * (s.end_m - s.start_m), at_end ? s.end_m : s.start_m});
-  loads.spread.clear();
+// Which of a load set's entries a misreading touches: all of them (-1) or
+// the one with that index, as a student may slip on one load of several.
+constexpr int every_entry = -1;
+
+bool touched(int entry, size_t index) { return entry == every_entry || entry == static_cast<int>(index); }
+
+// Where a student puts a distributed load's resultant instead of its centroid.
+enum class Misplaced { start, middle, end };
+
+bool is_uniform(const SpreadLoad& s) { return s.kn_per_m_start == s.kn_per_m_end; }
+
+// The touched distributed loads as their resultants at the given place; a
+// uniform load's middle is its centroid, so it is not misplaced there.
+LoadSet resultant_moved(LoadSet loads, Misplaced place, int entry) {
+  std::vector<SpreadLoad> kept;
+  for (size_t i = 0; i < loads.spread.size(); ++i) {
+    const SpreadLoad& s = loads.spread[i];
+    if (!touched(entry, i) || (place == Misplaced::middle && is_uniform(s))) {
+      kept.push_back(s);
+      continue;
+    }
+    const double x = place == Misplaced::start ? s.start_m
+                     : place == Misplaced::end ? s.end_m
+                                               : (s.start_m + s.end_m) / 2;
+    loads.forces.push_back({(s.kn_per_m_start + s.kn_per_m_end) / 2 * (s.end_m - s.start_m), x});
+  }
+  loads.spread = kept;
   return loads;
 }
 
 // q (kN/m) taken as the whole load (kN): spread thinner over the same stretch.
-LoadSet load_as_force(LoadSet loads) {
-  for (SpreadLoad& s : loads.spread) s.kn_per_m /= s.end_m - s.start_m;
+LoadSet load_as_force(LoadSet loads, int entry) {
+  for (size_t i = 0; i < loads.spread.size(); ++i) {
+    if (!touched(entry, i)) continue;
+    SpreadLoad& s = loads.spread[i];
+    s.kn_per_m_start /= s.end_m - s.start_m;
+    s.kn_per_m_end /= s.end_m - s.start_m;
+  }
   return loads;
 }
 
-LoadSet couples_scaled(LoadSet loads, double factor) {
-  for (PointCouple& c : loads.couples) c.knm *= factor;
+LoadSet couples_scaled(LoadSet loads, double factor, int entry) {
+  for (size_t i = 0; i < loads.couples.size(); ++i)
+    if (touched(entry, i)) loads.couples[i].knm *= factor;
   return loads;
+}
+
+// The entries a misreading is tried on: all at once first, then each by
+// itself where there are several.
+std::vector<int> entries(size_t count) {
+  std::vector<int> out;
+  if (count == 0) return out;
+  out.push_back(every_entry);
+  for (size_t i = 0; count > 1 && i < count; ++i) out.push_back(static_cast<int>(i));
+  return out;
+}
+
+bool any_linear(const LoadSet& loads) {
+  for (const SpreadLoad& s : loads.spread)
+    if (!is_uniform(s)) return true;
+  return false;
 }
 
 SupportReactions student_reactions(const CheckedBeam& beam, const GivenReactions& given) {
@@ -60,18 +104,28 @@ SupportReactions student_reactions(const CheckedBeam& beam, const GivenReactions
 // The readings a mistake stands for; empty for the rules that change one value.
 std::vector<Reading> readings(Mistake mistake, const CheckedBeam& beam, const GivenReactions& given) {
   const LoadSet& loads = beam.loads;
+  std::vector<Reading> out;
   switch (mistake) {
     case Mistake::couple_ignored:
-      return loads.couples.empty() ? std::vector<Reading>{} : std::vector{solved(couples_scaled(loads, 0.0))};
     case Mistake::couple_reversed:
-      return loads.couples.empty() ? std::vector<Reading>{} : std::vector{solved(couples_scaled(loads, -1.0))};
+      for (const int entry : entries(loads.couples.size()))
+        out.push_back(solved(couples_scaled(loads, mistake == Mistake::couple_ignored ? 0.0 : -1.0, entry)));
+      return out;
     case Mistake::resultant_misplaced:
-      if (loads.spread.empty()) return {};
-      return {solved(resultant_at_end(loads, false)), solved(resultant_at_end(loads, true))};
+      for (const int entry : entries(loads.spread.size())) {
+        out.push_back(solved(resultant_moved(loads, Misplaced::start, entry)));
+        out.push_back(solved(resultant_moved(loads, Misplaced::end, entry)));
+        if (any_linear(loads)) out.push_back(solved(resultant_moved(loads, Misplaced::middle, entry)));
+      }
+      return out;
     case Mistake::load_not_multiplied:
-      return loads.spread.empty() ? std::vector<Reading>{} : std::vector{solved(load_as_force(loads))};
+      for (const int entry : entries(loads.spread.size()))
+        out.push_back(solved(load_as_force(loads, entry)));
+      return out;
     case Mistake::clamp_moment_missing: {
-      if (!loads.cantilever) return {};
+      // Cut from the left, only a clamp at the left enters M; the one at the
+      // right is dropped from M below (clamp_right_missing).
+      if (loads.supports != Supports::clamp_left) return {};
       SupportReactions r = beam.reactions;
       r.clamp_knm = 0.0;
       return {{loads, r}};
@@ -81,6 +135,16 @@ std::vector<Reading> readings(Mistake mistake, const CheckedBeam& beam, const Gi
     default:
       return {};
   }
+}
+
+// A clamp at the right is where a student cuts from: every M there is
+// taken from the right, the clamp's moment (counter-clockwise, right of the
+// cut) counting as +M_A; dropping it takes M_A off each value.
+std::vector<double> clamp_right_missing(const CheckedBeam& beam, const AskedQuantity& q) {
+  if (beam.loads.supports != Supports::clamp_right) return {};
+  if (q.kind == QuantityKind::clamp_moment) return {0.0};
+  if (!is_moment_value(q.kind)) return {};
+  return {q.right - beam.reactions.clamp_knm};
 }
 
 void add_sides(std::vector<double>& values, const Reading& r, const AskedQuantity& q, bool shear) {
@@ -180,6 +244,8 @@ std::vector<double> mistaken_values(Mistake mistake, const CheckedBeam& beam,
                                     const GivenReactions& given) {
   const AskedQuantity& q = asked.at(static_cast<size_t>(index));
   if (mistake == Mistake::follows_from_your_reactions && is_reaction(q.kind)) return {};
+  if (mistake == Mistake::clamp_moment_missing && beam.loads.supports == Supports::clamp_right)
+    return clamp_right_missing(beam, q);
   if (mistake == Mistake::clamp_moment_missing && q.kind == QuantityKind::clamp_moment)
     return {0.0};
   std::vector<double> values = single_value(mistake, asked, q);

@@ -20,10 +20,11 @@ enum class Mistake {
   sign,                        // the value with the wrong sign
   other_side,                  // the value on the other side of the jump
   reactions_swapped,           // R_A and R_B exchanged
-  couple_ignored,              // solved without the couples
-  couple_reversed,             // the couples turned the other way
-  resultant_misplaced,         // a distributed load's resultant at its start or end
-  load_not_multiplied,         // q taken as a force instead of q (b - a)
+  couple_ignored,              // solved without the couples, or without one of them
+  couple_reversed,             // the couples (or one) turned the other way
+  resultant_misplaced,         // a distributed load's resultant at its start or end,
+                               // or a linear one's at its middle
+  load_not_multiplied,         // q taken as a force instead of q (b - a), one load or all
   clamp_moment_missing,        // M without the clamp's moment
   follows_from_your_reactions, // right from the student's own wrong reactions
   units,                       // 1000 times the value

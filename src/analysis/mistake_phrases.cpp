@@ -27,6 +27,9 @@ constexpr std::array<Phrase, mistake_count> sentences = {{
     {"Ошибка не распознана.", "No usual mistake gives this value."},
 }};
 
+constexpr Phrase at_centroid = {"Равнодействующая q не в центре тяжести.",
+                                 "The resultant of q is not at its centroid."};
+
 constexpr Phrase same_rule = {"То же правило знаков M.", "The same sign rule of M."};
 
 const char* in(const Phrase& phrase, Language language) {
@@ -46,6 +49,7 @@ std::string repeated_sentence(Mistake mistake, Language language) {
 
 std::string mark_sentence(const AnswerMark& mark, Language language) {
   if (mark.verdict != Verdict::wrong || !mark.mistake) return "";
+  if (mark.at_centroid) return in(at_centroid, language);
   return mark.repeated ? repeated_sentence(*mark.mistake, language)
                        : mistake_sentence(*mark.mistake, language);
 }

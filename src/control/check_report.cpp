@@ -1,6 +1,7 @@
 // The check's two outputs from the one CheckResult.
 #include "control/check_report.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "analysis/exact_beam.h"
@@ -9,6 +10,8 @@
 #include "analysis/problem_check.h"
 #include "analysis/worked_solution.h"
 #include "control/analyze_json.h"
+#include "control/general_beam.h"
+#include "control/problem_json.h"
 #include "widgets/round_trip_text.h"
 
 namespace control {
@@ -44,6 +47,55 @@ std::string answer_line(const analysis::AskedQuantity& q, const analysis::Answer
 
 std::string place(float x) { return widgets::shortest_round_trip_text(x); }
 
+// The shortest text that reads back as the same double: the option line
+// gives exactly the beam that was checked.
+std::string real(double x) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+  return std::string(text, end);
+}
+
+std::string supports_options(const analysis::BeamModel& m) {
+  switch (m.supports) {
+    case analysis::Supports::clamp_left:
+      return " --clamp left";
+    case analysis::Supports::clamp_right:
+      return " --clamp right";
+    case analysis::Supports::pin_and_roller:
+      break;
+  }
+  return " --supports " + real(m.pin_m) + "," + real(m.roller_m);
+}
+
+std::string answers_text(const std::string& title, const std::string& options,
+                         const std::vector<analysis::AskedQuantity>& asked,
+                         const analysis::CheckResult& result, analysis::Language language) {
+  std::string out = title + "\n" + options + "\n\n";
+  for (size_t i = 0; i < asked.size(); ++i)
+    out += answer_line(asked[i], result.marks[i], language) + "\n";
+  return out + "\n" + analysis::score_text(result.right, result.asked, language) + "\n";
+}
+
+std::string answers_json(const Json& problem, const std::vector<analysis::AskedQuantity>& asked,
+                         const analysis::CheckResult& result, analysis::Language language) {
+  Json answers = Json::array();
+  for (size_t i = 0; i < asked.size(); ++i) {
+    const analysis::AnswerMark& mark = result.marks[i];
+    const bool wrong = mark.verdict == analysis::Verdict::wrong && mark.mistake;
+    answers.push_back(
+        {{"name", asked[i].name},
+         {"given", mark.given ? Json(*mark.given) : Json(nullptr)},
+         {"verdict", analysis::verdict_code(mark.verdict)},
+         {"mistake", wrong ? Json(std::string(analysis::mistake_code(*mark.mistake))) : Json(nullptr)},
+         {"message", wrong ? analysis::mark_sentence(mark, language)
+                           : analysis::verdict_word(mark.verdict, language)}});
+  }
+  const Json out = {{"problem", problem},
+                    {"answers", answers},
+                    {"score", {{"right", result.right}, {"asked", result.asked}}}};
+  return out.dump(2) + "\n";
+}
+
 }  // namespace
 
 std::string problem_options(const analysis::BeamProblem& p) {
@@ -64,31 +116,44 @@ std::string problem_title(const analysis::BeamProblem& problem, analysis::Langua
 std::string check_text(const analysis::BeamProblem& problem,
                        const std::vector<analysis::AskedQuantity>& asked,
                        const analysis::CheckResult& result, analysis::Language language) {
-  std::string out = problem_title(problem, language) + "\n" + problem_options(problem) + "\n\n";
-  for (size_t i = 0; i < asked.size(); ++i)
-    out += answer_line(asked[i], result.marks[i], language) + "\n";
-  return out + "\n" + analysis::score_text(result.right, result.asked, language) + "\n";
+  return answers_text(problem_title(problem, language), problem_options(problem), asked, result,
+                      language);
 }
 
 std::string check_json(const analysis::BeamProblem& problem,
                        const std::vector<analysis::AskedQuantity>& asked,
                        const analysis::CheckResult& result, analysis::Language language) {
-  Json answers = Json::array();
-  for (size_t i = 0; i < asked.size(); ++i) {
-    const analysis::AnswerMark& mark = result.marks[i];
-    const bool wrong = mark.verdict == analysis::Verdict::wrong && mark.mistake;
-    answers.push_back(
-        {{"name", asked[i].name},
-         {"given", mark.given ? Json(*mark.given) : Json(nullptr)},
-         {"verdict", analysis::verdict_code(mark.verdict)},
-         {"mistake", wrong ? Json(std::string(analysis::mistake_code(*mark.mistake))) : Json(nullptr)},
-         {"message", wrong ? analysis::mark_sentence(mark, language)
-                           : analysis::verdict_word(mark.verdict, language)}});
+  return answers_json(analysis_json(problem, 1, ReportOptions{})["problem"], asked, result, language);
+}
+
+std::string model_options(const analysis::BeamModel& m) {
+  std::string out = "--length " + real(m.length_m) + supports_options(m);
+  for (const analysis::PointForce& f : m.forces) out += " --force " + real(f.kn) + "@" + real(f.x_m);
+  for (const analysis::LinearLoad& l : m.loads) {
+    const std::string q = l.kn_per_m_start == l.kn_per_m_end
+                              ? real(l.kn_per_m_start)
+                              : real(l.kn_per_m_start) + ".." + real(l.kn_per_m_end);
+    out += " --load " + q + "@" + real(l.start_m) + ".." + real(l.end_m);
   }
-  const Json out = {{"problem", analysis_json(problem, 1, ReportOptions{})["problem"]},
-                    {"answers", answers},
-                    {"score", {{"right", result.right}, {"asked", result.asked}}}};
-  return out.dump(2) + "\n";
+  for (const analysis::PointCouple& c : m.couples)
+    out += " --moment " + real(c.knm) + "@" + real(c.x_m);
+  return out;
+}
+
+std::string check_text(const analysis::BeamModel& model,
+                       const std::vector<analysis::AskedQuantity>& asked,
+                       const analysis::CheckResult& result, analysis::Language language) {
+  // The worked solution's first line describes the beam and its supports.
+  const std::vector<std::string> words =
+      general_problem_words(analysis::analyse_beam_model(model), language);
+  return answers_text(words.empty() ? "" : words.front(), model_options(model), asked, result,
+                      language);
+}
+
+std::string check_json(const analysis::BeamModel& model,
+                       const std::vector<analysis::AskedQuantity>& asked,
+                       const analysis::CheckResult& result, analysis::Language language) {
+  return answers_json(model_json(model), asked, result, language);
 }
 
 }  // namespace control

@@ -8,6 +8,7 @@
 
 #include "analysis/answer_checker.h"
 #include "analysis/answer_quantities.h"
+#include "analysis/beam_model.h"
 #include "analysis/beam_problem.h"
 #include "analysis/exact_text.h"
 
@@ -29,6 +30,18 @@ std::string check_text(const analysis::BeamProblem& problem,
 // {"problem", "answers": [{"name", "given", "verdict", "mistake", "message"}],
 //  "score": {"right", "asked"}}, an indent of 2 and a line end.
 std::string check_json(const analysis::BeamProblem& problem,
+                       const std::vector<analysis::AskedQuantity>& asked,
+                       const analysis::CheckResult& result, analysis::Language language);
+
+// A beam of the general model, not of the program's own kind: the same
+// outputs, its line the options --supports or --clamp and its loads, its
+// title the worked solution's description, its JSON problem the form of a
+// problem file.
+std::string model_options(const analysis::BeamModel& model);
+std::string check_text(const analysis::BeamModel& model,
+                       const std::vector<analysis::AskedQuantity>& asked,
+                       const analysis::CheckResult& result, analysis::Language language);
+std::string check_json(const analysis::BeamModel& model,
                        const std::vector<analysis::AskedQuantity>& asked,
                        const analysis::CheckResult& result, analysis::Language language);
 

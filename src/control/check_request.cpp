@@ -35,21 +35,21 @@ const char* unused_output(const AnalyzeRequest& r) {
   return nullptr;
 }
 
-// A beam given the general way (--supports, --clamp): the checker marks
-// the program's own problems, so one of that kind is taken as it; any other
-// is refused rather than checked as the default problem.
-bool own_problem_of(const AnalyzeRequest& r, analysis::BeamProblem& problem, std::string& error) {
-  if (!r.problem_file.empty())
-    return refuse_option(error, "option --problem is for vergo analyze; give the beam to check "
-                                "by its options");
+// A beam given the general way (--supports, --clamp): one of the program's
+// own kind is taken as it, so that its names and outputs are today's; any
+// other is checked as the general model. A problem file is read by the
+// command, which then decides the same.
+bool general_problem_of(const AnalyzeRequest& r, CheckRequest& request, std::string& error) {
+  request.problem_file = r.problem_file;
+  request.model = r.model;
+  if (!r.problem_file.empty()) return true;
   const analysis::ModelFault fault = analysis::model_fault(r.model);
   if (!fault.message.empty()) return refuse_option(error, "problem refused: " + fault.message);
-  const std::optional<analysis::BeamProblem> own = analysis::own_kind_problem(r.model);
-  if (!own)
-    return refuse_option(error, "the answer checker marks problems of the program's own kind "
-                                "(supports at 0 and L or a clamp at the left, one whole-number "
-                                "load of each kind); this beam is not one");
-  problem = *own;
+  if (const std::optional<analysis::BeamProblem> own = analysis::own_kind_problem(r.model)) {
+    request.problem = *own;
+    return true;
+  }
+  request.general = true;
   return true;
 }
 
@@ -67,7 +67,7 @@ bool parse_check_options(const std::vector<std::string>& args, CheckRequest& req
   if (const char* option = unused_output(analyze))
     return refuse_option(error, "option " + std::string(option) + " is not for vergo check");
   request.problem = variant.number != 0 ? picked_problem(variant) : analyze.problem;
-  if (analyze.general && variant.number == 0 && !own_problem_of(analyze, request.problem, error))
+  if (analyze.general && variant.number == 0 && !general_problem_of(analyze, request, error))
     return false;
   request.json = analyze.json;
   request.help = analyze.help;

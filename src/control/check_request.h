@@ -6,13 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "analysis/beam_model.h"
 #include "analysis/beam_problem.h"
 #include "analysis/exact_text.h"
 
 namespace control {
 
 struct CheckRequest {
-  analysis::BeamProblem problem;
+  analysis::BeamProblem problem;  // unless general
+  // A beam given the general way (--supports, --clamp, --problem) that is
+  // not of the program's own kind: checked through the general model.
+  bool general = false;
+  analysis::BeamModel model;
+  std::string problem_file;  // --problem FILE ("-": standard input), read by the command
   std::optional<std::string> answers;  // --answers: a path, or "-" for the standard input
   bool json = false;
   bool help = false;

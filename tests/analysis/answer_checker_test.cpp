@@ -47,18 +47,35 @@ BeamProblem default_of_type(int16_t type) {
   return p;
 }
 
+using analysis::BeamModel;
+using analysis::Supports;
+
 struct Problem {
   const char* name;
-  BeamProblem problem;
+  BeamModel model;
 };
 
+BeamModel own(const BeamProblem& p) { return analysis::model_of_problem(p); }
+
 const Problem problems[] = {
-    {"default simply supported", default_of_type(ss)},
-    {"default cantilever", default_of_type(cl)},
-    {"simply supported, couple inside the span", beam(ss, 8, 30, 6, 12, 1, 5, 24, 3)},
-    {"cantilever, load over the whole length", beam(cl, 3, 15, 3, 8, 0, 3, -10, 1.5f)},
-    {"uniform load over part of a span, no couple", beam(ss, 5, 0, 0, 20, 0, 3, 0, 0)},
+    {"default simply supported", own(default_of_type(ss))},
+    {"default cantilever", own(default_of_type(cl))},
+    {"simply supported, couple inside the span", own(beam(ss, 8, 30, 6, 12, 1, 5, 24, 3))},
+    {"cantilever, load over the whole length", own(beam(cl, 3, 15, 3, 8, 0, 3, -10, 1.5f))},
+    {"uniform load over part of a span, no couple", own(beam(ss, 5, 0, 0, 20, 0, 3, 0, 0))},
+    // Beams only the general model holds: the reactions by the pin and the
+    // roller wherever they stand, a clamp at the right, linear loads.
+    {"overhang with a force at its free end",
+     {8, Supports::pin_and_roller, 0, 6, {{20, 8}}, {}, {{0, 6, 10, 10}}}},
+    {"triangular load on a simple beam", {6, Supports::pin_and_roller, 0, 6, {}, {}, {{0, 6, 0, 12}}}},
+    {"clamp at the right", {4, Supports::clamp_right, 0, 0, {{10, 0}}, {{8, 2}}, {{0, 2, 5, 5}}}},
+    {"two couples, overhangs on both sides",
+     {6, Supports::pin_and_roller, 1, 5, {{15, 2}}, {{12, 0}, {-20, 3}}, {{1, 5, 6, 6}}}},
 };
+
+CheckedBeam solved(const BeamModel& m) {
+  return analysis::checked_beam(analysis::analyse_beam_model(m));
+}
 
 CheckedBeam solved(const BeamProblem& p) {
   return analysis::checked_beam(analysis::analyse_exact_beam(p));
@@ -82,7 +99,7 @@ bool close_to_right(double value, double right) {
 TEST(LoadStatics, TheTrueLoadsGiveTheExactValues) {
   for (const Problem& c : problems) {
     SCOPED_TRACE(c.name);
-    const CheckedBeam b = solved(c.problem);
+    const CheckedBeam b = solved(c.model);
     const analysis::SupportReactions r = analysis::solve_load_set(b.loads);
     EXPECT_NEAR(r.a_kn, b.reactions.a_kn, 1e-9);
     EXPECT_NEAR(r.b_kn, b.reactions.b_kn, 1e-9);
@@ -258,9 +275,9 @@ bool plant(Mistake mistake, const CheckedBeam& b, const std::vector<AskedQuantit
     case Mistake::follows_from_your_reactions: {
       // Reactions slipped by hand, everything after them worked right.
       given[0] = asked[0].right + 7;
-      const analysis::GivenReactions reactions{given[0], b.loads.cantilever ? std::nullopt : std::optional(asked[1].right - 7),
+      const analysis::GivenReactions reactions{given[0], analysis::clamped(b.loads) ? std::nullopt : std::optional(asked[1].right - 7),
                                                std::nullopt};
-      if (!b.loads.cantilever) given[1] = *reactions.b_kn;
+      if (!analysis::clamped(b.loads)) given[1] = *reactions.b_kn;
       for (size_t i = 2; i < asked.size(); ++i) {
         const auto values = analysis::mistaken_values(mistake, b, asked, static_cast<int>(i), reactions);
         if (!values.empty()) replace(i, values.back());
@@ -285,8 +302,8 @@ Mistake expected_code(Mistake planted, const CheckedBeam& b, const std::vector<A
                                !analysis::within_tolerance(*given[1], asked[1].right);
   if (i < 2 || !reactions_wrong) return planted;
   const analysis::GivenReactions reactions{
-      given[0], b.loads.cantilever ? std::nullopt : given[1],
-      b.loads.cantilever ? given[1] : std::nullopt};
+      given[0], analysis::clamped(b.loads) ? std::nullopt : given[1],
+      analysis::clamped(b.loads) ? given[1] : std::nullopt};
   for (const double value : analysis::mistaken_values(Mistake::follows_from_your_reactions, b, asked,
                                                       static_cast<int>(i), reactions))
     if (analysis::within_tolerance(*given[i], value)) return Mistake::follows_from_your_reactions;
@@ -296,7 +313,7 @@ Mistake expected_code(Mistake planted, const CheckedBeam& b, const std::vector<A
 TEST(MistakeTable, EachPlantedMistakeGetsExactlyItsCode) {
   int planted_sets = 0;
   for (const Problem& c : problems) {
-    const CheckedBeam b = solved(c.problem);
+    const CheckedBeam b = solved(c.model);
     const auto asked = asked_quantities(b);
     for (int m = 0; m < analysis::mistake_count; ++m) {
       const auto mistake = static_cast<Mistake>(m);
@@ -319,7 +336,39 @@ TEST(MistakeTable, EachPlantedMistakeGetsExactlyItsCode) {
       }
     }
   }
-  EXPECT_GE(planted_sets, 40);  // every problem takes most of the mistakes
+  EXPECT_GE(planted_sets, 70);  // every problem takes most of the mistakes
+}
+
+// Of two couples a student may forget or turn just one: the answers worked
+// that way are named for it, though no value is the one without both.
+TEST(MistakeTable, OneCoupleOfTwoLeftOutOrTurned) {
+  const BeamModel model = problems[8].model;
+  ASSERT_EQ(model.couples.size(), 2u);
+  const CheckedBeam b = solved(model);
+  const auto asked = asked_quantities(b);
+  for (const double factor : {0.0, -1.0}) {
+    SCOPED_TRACE(factor);
+    BeamModel misread = model;
+    misread.couples[1].knm *= factor;
+    const auto worked = asked_quantities(solved(misread));
+    Answers given;
+    int wrong = 0;
+    for (size_t i = 0; i < asked.size(); ++i) {
+      // What the misread beam gives under the same name; its other places
+      // (where its M is 0, say) are left right.
+      const int at = find_quantity(worked, asked[i].name);
+      given.push_back(at >= 0 ? worked[static_cast<size_t>(at)].right : asked[i].right);
+      wrong += !analysis::within_tolerance(*given.back(), asked[i].right);
+    }
+    EXPECT_GE(wrong, 4);
+    const analysis::CheckResult result = check_answers(b, asked, given);
+    for (size_t i = 0; i < asked.size(); ++i) {
+      if (result.marks[i].verdict != Verdict::wrong) continue;
+      SCOPED_TRACE(asked[i].name);
+      const Mistake expected = factor == 0.0 ? Mistake::couple_ignored : Mistake::couple_reversed;
+      EXPECT_EQ(result.marks[i].mistake, i < 2 ? expected : expected_code(expected, b, asked, given, i));
+    }
+  }
 }
 
 TEST(MistakeTable, EveryMistakeIsPlantedInSomeProblem) {
@@ -327,7 +376,7 @@ TEST(MistakeTable, EveryMistakeIsPlantedInSomeProblem) {
     const auto mistake = static_cast<Mistake>(m);
     bool somewhere = false;
     for (const Problem& c : problems) {
-      const CheckedBeam b = solved(c.problem);
+      const CheckedBeam b = solved(c.model);
       Answers given;
       somewhere |= plant(mistake, b, asked_quantities(b), given);
     }
@@ -352,6 +401,12 @@ TEST(MistakeTable, TheSignRuleOfMIsOneRemark) {
 }
 
 TEST(MistakeTable, CodesReadBackAndSentencesFitTheScreen) {
+  // A linear load's resultant belongs at its centroid, and is said so.
+  analysis::AnswerMark centroid{1.0, Verdict::wrong, Mistake::resultant_misplaced, false, true};
+  for (const auto language : {analysis::Language::russian, analysis::Language::english})
+    EXPECT_LE(analysis::text_columns(analysis::mark_sentence(centroid, language)), 44);
+  EXPECT_EQ(analysis::mark_sentence(centroid, analysis::Language::english),
+            "The resultant of q is not at its centroid.");
   for (int m = 0; m < analysis::mistake_count; ++m) {
     const auto mistake = static_cast<Mistake>(m);
     EXPECT_EQ(analysis::mistake_of_code(analysis::mistake_code(mistake)), mistake);

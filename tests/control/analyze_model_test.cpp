@@ -206,8 +206,8 @@ TEST(ModelProgram, GeneralBeamsStatusesAndOutputs) {
 }
 
 // vergo check takes the same options: a beam of the program's own kind
-// given the general way is checked as it; any other is refused, never
-// checked as the default problem.
+// given the general way is checked as it; any other is checked as the
+// general model, never as the default problem.
 TEST(ModelProgram, CheckTakesTheGeneralOptions) {
   const auto check = [](const std::string& args) {
     Outcome o{-1, ""};
@@ -225,9 +225,11 @@ TEST(ModelProgram, CheckTakesTheGeneralOptions) {
   const Outcome general = check("--supports 0,6 --force 20@5 --load 10@0..4 --moment 40@6 --lang en");
   EXPECT_EQ(typed.status, 0) << typed.out;
   EXPECT_EQ(general.out, typed.out);
-  const Outcome overhang = check("--supports 1,5 --force 10@6");
-  EXPECT_EQ(overhang.status, 2);
-  EXPECT_NE(overhang.out.find("this beam is not one"), std::string::npos) << overhang.out;
+  const Outcome overhang = check("--supports 1,5 --force 10@6 --lang en");
+  EXPECT_EQ(overhang.status, 0) << overhang.out;
+  EXPECT_TRUE(overhang.out.starts_with("# vergo check --length 6 --supports 1,5 --force 10@6\n"))
+      << overhang.out;
+  EXPECT_NE(overhang.out.find("\nR_A =\nR_B =\nQ(0) =\n"), std::string::npos) << overhang.out;
   const Outcome off = check("--clamp left --force 10@7");
   EXPECT_EQ(off.status, 2);
   EXPECT_NE(off.out.find("problem refused: force 1: its point 7 m lies outside the beam"),

@@ -12,6 +12,7 @@
 #include "analysis/checked_beam.h"
 #include "analysis/exact_beam.h"
 #include "analysis/exact_text.h"
+#include "analysis/mistake_models.h"
 #include "control/check_answer_sheet.h"
 #include "control/answer_value.h"
 #include "support/program_runs.h"
@@ -149,6 +150,59 @@ TEST(CheckProgram, TemplateFilledRightThenWrong) {
   EXPECT_EQ(out["answers"][3]["verdict"], "missing");
   EXPECT_TRUE(out["answers"][3]["given"].is_null() && out["answers"][3]["mistake"].is_null());
   for (const auto& answer : out["answers"]) EXPECT_EQ(answer.size(), 5u) << answer;  // no right value
+}
+
+// A beam only the general model holds: an overhang with a force at its
+// free end under a triangular load. Its template lists the pin's and the
+// roller's reactions; the reactions worked with the triangle's resultant at
+// its middle are named as that mistake, and a problem file of the same beam
+// asks the same.
+TEST(CheckProgram, GeneralBeamRoundTrip) {
+  probe::ScratchDirectory dir("check-general");
+  const std::string problem = "--length 8 --supports 0,6 --force 20@8 --load 0..12@0..6";
+  const probe::ProgramRun sheet = probe::run_vergo_words("check " + problem + " --lang en");
+  ASSERT_EQ(sheet.status, 0) << sheet.out;
+  EXPECT_TRUE(sheet.out.starts_with("# vergo check " + problem + "\n")) << sheet.out;
+  analysis::BeamModel model;
+  model.length_m = 8;
+  model.pin_m = 0;
+  model.roller_m = 6;
+  model.forces = {{20, 8}};
+  model.loads = {{0, 6, 0, 12}};
+  const analysis::CheckedBeam beam = analysis::checked_beam(analysis::analyse_beam_model(model));
+  const auto asked = analysis::asked_quantities(beam);
+  EXPECT_NE(sheet.out.find("\nR_A =\nR_B =\nQ(0) =\n"), std::string::npos) << sheet.out;
+  EXPECT_NE(sheet.out.find("\nQ(6-) =\nQ(6+) =\n"), std::string::npos) << sheet.out;
+  std::vector<std::string> values;
+  for (const auto& q : asked) values.push_back(analysis::value_text(q.right));
+  const auto run_with = [&](const std::vector<std::string>& given, const std::string& options) {
+    std::ofstream(dir.path / "answers.txt") << filled(sheet.out, asked, given);
+    return probe::run_vergo_words("check " + options + " --answers '" +
+                                  (dir.path / "answers.txt").string() + "'");
+  };
+  const probe::ProgramRun all_right = run_with(values, problem + " --lang en");
+  EXPECT_EQ(all_right.status, 0) << all_right.out;
+  const std::string score = "\nright " + std::to_string(asked.size()) + " of " + std::to_string(asked.size()) + "\n";
+  EXPECT_NE(all_right.out.find(score), std::string::npos) << all_right.out;
+
+  for (int i = 0; i < 2; ++i)  // the middle: the reading tried last
+    values[static_cast<size_t>(i)] = analysis::value_text(
+        analysis::mistaken_values(analysis::Mistake::resultant_misplaced, beam, asked, i, {}).back());
+  const probe::ProgramRun marked = run_with(values, problem + " --json --lang en");
+  EXPECT_EQ(marked.status, 1) << marked.out;
+  const nlohmann::json out = nlohmann::json::parse(marked.out);
+  EXPECT_EQ(out["problem"]["supports"], (nlohmann::json{{"pin_m", 0.0}, {"roller_m", 6.0}}));
+  EXPECT_EQ(out["answers"][0]["mistake"], "resultant_misplaced");
+  EXPECT_EQ(out["answers"][1]["mistake"], "resultant_misplaced");
+  EXPECT_EQ(out["answers"][1]["message"], "The resultant of q is not at its centroid.");
+  EXPECT_EQ(out["score"]["right"], static_cast<int>(asked.size()) - 2);
+
+  // The output's problem key, read back as a problem file.
+  std::ofstream(dir.path / "beam.json") << out["problem"].dump();
+  const probe::ProgramRun from_file =
+      run_with(values, "--problem '" + (dir.path / "beam.json").string() + "' --json --lang en");
+  EXPECT_EQ(from_file.status, 1);
+  EXPECT_EQ(from_file.out, marked.out);
 }
 
 TEST(CheckProgram, VariantFromStandardInput) {
