@@ -12,16 +12,7 @@
 namespace analysis {
 namespace {
 
-// The fewest significant digits that read back to the value (the browser
-// build's library has no to_chars of a double).
-std::string number(double value) {
-  char text[40];
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  return text;
-}
+std::string number(double value) { return shortest_text(value); }
 
 std::string metres(double x) { return number(x) + " m"; }
 
@@ -165,6 +156,23 @@ OwnLoads own_loads(const BeamModel& m) {
 }
 
 }  // namespace
+
+// Digit by digit, as the browser build's library has no to_chars of a double;
+// below a million from the digits of the whole part on, so that 10 is "10",
+// not "1e+01"; the far larger figures of a refusal keep the short "2e+06".
+constexpr int plain_whole_digits = 6;
+
+std::string shortest_text(double value) {
+  char text[40];
+  const double size = std::fabs(value);
+  const int digits_of_whole = size >= 1.0 && size < 1e17 ? static_cast<int>(std::log10(size)) + 1 : 1;
+  const int whole = digits_of_whole <= plain_whole_digits ? digits_of_whole : 1;
+  for (int digits = whole; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
+  return text;
+}
 
 double as_typed(float value) {
   char text[32];

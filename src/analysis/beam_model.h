@@ -77,6 +77,9 @@ struct ModelFault {
 // indeterminate beam cannot be written in this record at all.
 ModelFault model_fault(const BeamModel& model);
 
+// The fewest significant digits that read back as the value ("2.5", "1e+07").
+std::string shortest_text(double value);
+
 // The shortest decimal text of a stored 32-bit real, read as a double:
 // what the user typed.
 double as_typed(float value);

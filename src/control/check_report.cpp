@@ -1,7 +1,6 @@
 // The check's two outputs from the one CheckResult.
 #include "control/check_report.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "analysis/exact_beam.h"
@@ -49,11 +48,7 @@ std::string place(float x) { return widgets::shortest_round_trip_text(x); }
 
 // The shortest text that reads back as the same double: the option line
 // gives exactly the beam that was checked.
-std::string real(double x) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, x).ptr;
-  return std::string(text, end);
-}
+std::string real(double x) { return analysis::shortest_text(x); }
 
 std::string supports_options(const analysis::BeamModel& m) {
   switch (m.supports) {

@@ -207,6 +207,8 @@ TEST(BeamModel, FaultsSayWhatAndWhere) {
   many.couples.assign(51, {1, 1});
   BeamModel huge = on_supports(6, 0, 6);
   huge.couples = {{1e13, 1}};
+  BeamModel ten = on_supports(8, 0, 8);  // two digits: "10", never "1e+01"
+  ten.forces = {{20, 10}};
   const Case cases[] = {
       {on_supports(0, 0, 0), "the length 0 m is not above 0", "", -1, "length_m"},
       {on_supports(2e6, 0, 1), "the length 2e+06 m is out of range (at most 1e+06 m)", "", -1,
@@ -218,6 +220,7 @@ TEST(BeamModel, FaultsSayWhatAndWhere) {
       {on_supports(6, 0, 7), "the roller at 7 m lies outside the beam (0 ... 6 m)", "supports", -1,
        "roller_m"},
       {off, "force 2: its point 7 m lies outside the beam (0 ... 6 m)", "forces", 1, "x_m"},
+      {ten, "force 1: its point 10 m lies outside the beam (0 ... 8 m)", "forces", 0, "x_m"},
       {past, "distributed load 1 ends at 6.5 m, past the beam's end at 6 m", "loads", 0, "end_m"},
       {reversed, "distributed load 1 starts at 4 m, after its end at 3 m", "loads", 0, "start_m"},
       {many, "51 couples: at most 50 of each kind", "couples", 50, ""},
