@@ -29,6 +29,8 @@ bool length_in_range(float length_m) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The reports go nowhere, but every write still succeeds.
   if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+  // "--problem -" reads the standard input: an empty one, never a terminal.
+  if (!std::freopen("/dev/null", "r", stdin)) std::abort();
   return 0;
 }
 
@@ -46,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const int status = control::run_analyze_command(args);
   if (status < 0 || status > 2) std::abort();
-  if ((status == 2) != !read) std::abort();  // exactly the malformed lines are status 2
+  // Status 2 is a malformed line, or a problem file that is missing or
+  // malformed: the reader takes its name, the command reads it.
+  if (!read && status != 2) std::abort();
+  if (read && request.problem_file.empty() && status == 2) std::abort();
   return 0;
 }
