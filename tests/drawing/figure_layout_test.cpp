@@ -69,6 +69,7 @@ const Beam beams[] = {
     {"clamp at the right, triangle falling to 0",
      general(5, Supports::clamp_right, 0, 0, {{10, 0}}, {{-20, 2.5}}, {{0, 3, 20, 0}})},
     {"two couples", general(6, Supports::pin_and_roller, 0, 6, {}, {{30, 2}, {-20, 4}}, {})},
+    {"linear load changing sign", general(6, Supports::pin_and_roller, 0, 6, {}, {}, {{0, 6, 10, -10}})},
     {"several loads of each kind",
      general(10, Supports::pin_and_roller, 2, 8, {{10, 0}, {-15, 5}, {20, 10}}, {{25, 3}, {-10, 9}},
              {{2, 5, 10, 10}, {5, 8, 0, 20}})},
@@ -147,6 +148,22 @@ TEST(FigureLayout, AnswerWritesEveryNonZeroSectionValueAndEveryReaction) {
                                " kN";
       EXPECT_TRUE(has_label(layout, text)) << b.name << ": " << text;
     }
+  }
+}
+
+// A linear load is named by its two end values; one that changes sign keeps
+// both signs, for the picture shows it pressing down, then pulling up.
+TEST(FigureLayout, LinearLoadsAreLabelledWithBothEndValues) {
+  struct Case {
+    double start, end;
+    const char* label;
+  };
+  for (const Case& c : {Case{0, 30, "q = 0…30 kN/m"}, Case{-25, -10, "q = 25…10 kN/m"},
+                        Case{10, -10, "q = 10…-10 kN/m"}}) {
+    const FigureLayout layout = laid_out(
+        general(6, Supports::pin_and_roller, 0, 6, {}, {}, {{1, 5, c.start, c.end}}),
+        Language::english, FigurePart::task);
+    EXPECT_TRUE(has_label(layout, c.label)) << c.label;
   }
 }
 
