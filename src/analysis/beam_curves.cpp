@@ -1,6 +1,7 @@
-// M is at most quadratic on a segment: its zeros are the roots of the
-// segment's polynomial inside the segment's stretch, found in closed form
-// and judged against the problem's own moment scale, never bitwise.
+// Q and M between the sections from the analysis's segment polynomials; its
+// moment_zero sections give the M = 0 points, and a crossing exactly at a
+// section between two segments is judged against the problem's own moment
+// scale, never bitwise.
 #include "analysis/beam_curves.h"
 
 #include <algorithm>
@@ -20,26 +21,8 @@ double moment_scale(const ExactBeam& beam) {
   return scale;
 }
 
-// Real roots of c0 + c1 x + c2 x^2 (none when it is constant).
-std::vector<double> roots(const double c[3], double tiny) {
-  if (std::fabs(c[2]) <= tiny) {
-    if (std::fabs(c[1]) <= tiny) return {};
-    return {-c[0] / c[1]};
-  }
-  const double d = c[1] * c[1] - 4 * c[2] * c[0];
-  if (d < 0) return {};
-  const double q = -0.5 * (c[1] + std::copysign(std::sqrt(d), c[1]));
-  std::vector<double> r;
-  if (q != 0) r.push_back(q / c[2]);
-  r.push_back(q != 0 ? c[0] / q : -c[1] / (2 * c[2]));
-  return r;
-}
-
-// M takes both signs within a short step of x on this segment.
-bool changes_sign(const Segment& s, double x, double step, double lo, double hi, double tiny) {
-  const double left = segment_moment(s, std::max(lo, x - step));
-  const double right = segment_moment(s, std::min(hi, x + step));
-  return (left < -tiny && right > tiny) || (left > tiny && right < -tiny);
+bool has_reason(const Section& s, SectionReason reason) {
+  return std::find(s.reasons.begin(), s.reasons.end(), reason) != s.reasons.end();
 }
 
 }  // namespace
@@ -48,10 +31,13 @@ double beam_length(const ExactBeam& beam) {
   return beam.sections.empty() ? 0.0 : beam.sections.back().x_m;
 }
 
-double segment_shear(const Segment& s, double x) { return s.shear[0] + s.shear[1] * x; }
+// Q is quadratic and M cubic under a linearly varying load.
+double segment_shear(const Segment& s, double x) {
+  return s.shear[0] + (s.shear[1] + s.shear[2] * x) * x;
+}
 
 double segment_moment(const Segment& s, double x) {
-  return s.moment[0] + (s.moment[1] + s.moment[2] * x) * x;
+  return s.moment[0] + (s.moment[1] + (s.moment[2] + s.moment[3] * x) * x) * x;
 }
 
 double segment_start(const ExactBeam& beam, const Segment& s) {
@@ -68,14 +54,9 @@ std::vector<double> moment_zero_points(const ExactBeam& beam) {
   const double length = beam_length(beam);
   const double tiny = relative_zero * std::max(moment_scale(beam), 1e-300);
   const double near = relative_zero * length;
-  for (const Segment& s : beam.segments) {
-    const double lo = segment_start(beam, s), hi = segment_end(beam, s);
-    const double step = std::max((hi - lo) * 1e-4, near);
-    for (const double x : roots(s.moment, tiny / std::max(length * length, 1.0))) {
-      const bool inside = x > lo + near && x < hi - near && x > near && x < length - near;
-      if (inside && changes_sign(s, x, step, lo, hi, tiny * 1e-3)) zeros.push_back(x);
-    }
-  }
+  // Inside a segment the analysis has found them already, as sections.
+  for (const Section& s : beam.sections)
+    if (has_reason(s, SectionReason::moment_zero)) zeros.push_back(s.x_m);
   // Where M crosses 0 exactly at a section between two segments.
   for (std::size_t i = 1; i < beam.segments.size(); ++i) {
     const Segment& a = beam.segments[i - 1];

@@ -33,7 +33,9 @@ constexpr const char* usage_head =
     "       vergo analyze --supports A,B | --clamp left|right [--length L]\n"
     "                     [--force P@X]... [--moment M@X]... [--load Q@A..B]...\n"
     "                     [--load QA..QB@A..B]... [--steps] [--lang ru|en] [--json]\n"
+    "                     [--figure FILE]... [--colour]\n"
     "       vergo analyze --problem FILE|- [--steps] [--lang ru|en] [--json]\n"
+    "                     [--figure FILE]... [--colour]\n"
     "\n"
     "Analyses one beam without a window: its reactions, the shear force Q and the\n"
     "bending moment M at every section where something happens (both sides of\n"
@@ -91,14 +93,25 @@ bool read_problem_file(const std::string& name, analysis::BeamModel& model, std:
   return false;
 }
 
+// The figures asked for with --figure, each the whole answer; false (said
+// in one line) when one cannot be written.
+bool write_answer_figures(const AnalyzeResult& result, const AnalyzeRequest& request,
+                          const ReportOptions& options) {
+  if (request.figures.empty()) return true;
+  const drawing::FigureStyle style{options.language, request.colour, drawing::FigurePart::answer,
+                                   ""};
+  std::string error;
+  if (write_figures(result.exact, request.figures, style, error)) return true;
+  write_error("vergo analyze: " + error);
+  return false;
+}
+
 // Why a general beam's options cannot be served, or empty.
 std::string general_options_refused(const AnalyzeRequest& request) {
   if (request.points || request.labels)
     return std::string("option ") + (request.points ? "--points" : "--labels") +
            " shows the diagrams view's grid, which only a problem of the program's own kind has "
            "(supports at 0 and L or a clamp at the left, one whole-number load of each kind)";
-  if (!request.figures.empty())
-    return "option --figure draws the program's own problems; this beam has no figure yet";
   return "";
 }
 
@@ -132,6 +145,7 @@ int run_general_beam(AnalyzeRequest& request) {
   AnalyzeResult result;
   analyse_model(request.model, result);
   const ReportOptions options = report_options(request);
+  if (!write_answer_figures(result, request, options)) return status_code(ExitStatus::failed);
   platform::write_console(platform::ConsoleStream::output, request.json
                                                                ? json_report(result, options)
                                                                : text_report(result, options));
@@ -181,14 +195,7 @@ int run_analyze_command(const std::vector<std::string>& args) {
     return status_code(ExitStatus::failed);
   }
   const ReportOptions options = report_options(request);
-  if (!request.figures.empty()) {
-    const drawing::FigureStyle style{options.language, request.colour,
-                                     drawing::FigurePart::answer, ""};
-    if (!write_figures(result.exact, request.figures, style, error)) {
-      write_error("vergo analyze: " + error);
-      return status_code(ExitStatus::failed);
-    }
-  }
+  if (!write_answer_figures(result, request, options)) return status_code(ExitStatus::failed);
   platform::write_console(platform::ConsoleStream::output, request.json
                                                                ? json_report(result, options)
                                                                : text_report(result, options));

@@ -1,5 +1,6 @@
 // Card words: a small table per language, numbers filled in by the rule
-// every written output shares (analysis::fill and value_text).
+// every written output shares (analysis::fill and value_text), with the
+// set's decimal sign, so a card reads like the figure beside it.
 #include "control/variants_texts.h"
 
 #include <cmath>
@@ -54,25 +55,26 @@ const CardWords& words(analysis::Language language) {
   return language == analysis::Language::russian ? russian : english;
 }
 
-std::string value(double number) { return analysis::value_text(number); }
 
 // The worked solution's load lines begin indented; a card's do not.
 std::string unindented(std::string line) {
   return line.erase(0, line.find_first_not_of(' '));
 }
 
-std::string place(const analysis::Extreme& extreme, const analysis::WorkedPhrases& phrases) {
+std::string extreme_place(const analysis::Extreme& extreme, const analysis::WorkedPhrases& phrases,
+                          analysis::Language language) {
   const std::string_view pattern =
       extreme.side == analysis::Side::left    ? phrases.just_left_of
       : extreme.side == analysis::Side::right ? phrases.just_right_of
                                               : phrases.at;
-  return analysis::fill(pattern, {value(extreme.x_m)});
+  return analysis::fill(pattern, {analysis::place_text(extreme.x_m, language)});
 }
 
 // "R_A = 30 кН, вверх": the magnitude and its way; a zero has none.
 std::string reaction_line(std::string_view pattern, const char* name, double reaction,
-                          std::string_view positive_way, std::string_view negative_way) {
-  const std::string magnitude = value(std::fabs(reaction));
+                          std::string_view positive_way, std::string_view negative_way,
+                          analysis::Language language) {
+  const std::string magnitude = analysis::value_text(std::fabs(reaction), language);
   std::string line = analysis::fill(pattern, {name, magnitude});
   if (magnitude != "0") line += ", " + std::string(reaction < 0 ? negative_way : positive_way);
   return line;
@@ -107,21 +109,24 @@ std::vector<std::string> problem_lines(const analysis::ExactBeam& beam,
   const CardWords& card = words(language);
   const analysis::WorkedPhrases& phrases = analysis::worked_phrases(language);
   const analysis::BeamProblem& problem = beam.problem;
+  // Every number in the set's language, as the figure and the table beside it print them.
+  const auto value = [language](double number) { return analysis::value_text(number, language); };
+  const auto place = [language](double x) { return analysis::place_text(x, language); };
   std::vector<std::string> lines = {analysis::fill(
       problem.beam_type == analysis::cantilever ? card.cantilever : card.simply_supported,
-      {value(problem.length_m)})};
+      {place(problem.length_m)})};
   if (problem.force_kn != 0) {
     lines.push_back(unindented(analysis::fill(
-        phrases.force, {value(problem.force_kn), value(problem.force_x_m)})));
+        phrases.force, {value(problem.force_kn), place(problem.force_x_m)})));
   }
   if (problem.load_kn_per_m != 0) {
     lines.push_back(unindented(analysis::fill(
         phrases.distributed_load,
-        {value(problem.load_kn_per_m), value(problem.load_start_m), value(problem.load_end_m)})));
+        {value(problem.load_kn_per_m), place(problem.load_start_m), place(problem.load_end_m)})));
   }
   if (problem.moment_knm != 0) {
     lines.push_back(unindented(analysis::fill(
-        phrases.couple, {value(problem.moment_knm), value(problem.moment_x_m)})));
+        phrases.couple, {value(problem.moment_knm), place(problem.moment_x_m)})));
   }
   return lines;
 }
@@ -135,16 +140,17 @@ std::vector<std::string> answer_lines(const analysis::ExactBeam& beam,
   for (std::size_t i = 0; i < beam.reactions.size(); ++i) {
     const analysis::Reaction& reaction = beam.reactions[i];
     lines.push_back(reaction_line(card.reaction_force, i == 0 ? "R_A" : "R_B",
-                                  reaction.force_kn, phrases.upward, phrases.downward));
+                                  reaction.force_kn, phrases.upward, phrases.downward, language));
     if (cantilever_beam) {
       lines.push_back(reaction_line(card.reaction_moment, "M_A", reaction.moment_knm,
-                                    phrases.counter_clockwise, phrases.clockwise));
+                                    phrases.counter_clockwise, phrases.clockwise, language));
     }
   }
+  const auto value = [language](double number) { return analysis::value_text(number, language); };
   lines.push_back(analysis::fill(card.largest_shear, {value(beam.max_shear.value),
-                                                      place(beam.max_shear, phrases)}));
+                                                      extreme_place(beam.max_shear, phrases, language)}));
   lines.push_back(analysis::fill(card.largest_moment, {value(beam.max_moment.value),
-                                                       place(beam.max_moment, phrases)}));
+                                                       extreme_place(beam.max_moment, phrases, language)}));
   return lines;
 }
 

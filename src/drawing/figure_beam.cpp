@@ -30,15 +30,18 @@ std::string subscript(int number) {
 
 std::vector<FigureSupport> figure_supports(const analysis::ExactBeam& beam) {
   std::vector<FigureSupport> supports;
-  const bool clamp = beam.problem.beam_type != analysis::simply_supported;
-  const double length = analysis::beam_length(beam);
+  const analysis::BeamModel& model = beam.model;
+  const bool clamp = model.supports != analysis::Supports::pin_and_roller;
   for (std::size_t i = 0; i < beam.reactions.size(); ++i) {
     const analysis::Reaction& r = beam.reactions[i];
     FigureSupport s;
-    s.kind = clamp ? SupportKind::clamp : i == 0 ? SupportKind::pin : SupportKind::roller;
+    // The pin is the one at pin_m, wherever along the beam the two stand.
+    s.kind = clamp ? SupportKind::clamp
+             : r.x_m == model.pin_m ? SupportKind::pin
+                                    : SupportKind::roller;
     s.x_m = r.x_m;
     s.name = i == 0 ? "A" : "B";
-    s.beam_right = r.x_m < length / 2;
+    s.beam_right = model.supports != analysis::Supports::clamp_right;
     s.force_kn = r.force_kn;
     s.moment_knm = r.moment_knm;
     supports.push_back(s);
@@ -50,7 +53,7 @@ std::vector<FigureLoad> figure_loads(const analysis::ExactBeam& beam) {
   std::vector<FigureLoad> loads;
   for (const analysis::Action& a : beam.actions) {
     if (a.kind == ActionKind::support_force || a.kind == ActionKind::support_moment) continue;
-    loads.push_back({a.kind, "", a.value, a.value, a.x_m, a.end_m});
+    loads.push_back({a.kind, "", a.value, a.value_at_end.value_or(a.value), a.x_m, a.end_m});
   }
   for (const ActionKind kind : {ActionKind::force, ActionKind::couple, ActionKind::distributed_load}) {
     const auto count = std::count_if(loads.begin(), loads.end(),

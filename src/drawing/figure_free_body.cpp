@@ -168,32 +168,44 @@ double largest_intensity(const std::vector<FigureLoad>& loads) {
   return largest;
 }
 
+// A load whose intensity changes sign: the triangles on either side of its
+// 0 keep their own arrows' ways, and the label keeps both signs.
+bool changes_sign(const FigureLoad& q) {
+  return (q.value > 0 && q.end_value < 0) || (q.value < 0 && q.end_value > 0);
+}
+
 void draw_distributed(FigureLayout& layout, const Plan& p, const FigureLoad& q, double scale) {
   const double a = page_x(layout, q.x_m), b = page_x(layout, q.end_m);
   const double ha = std::fabs(q.value) * scale, hb = std::fabs(q.end_value) * scale;
   const Stroke edge{0.9, p.ink.load};
-  add_area(layout, {{a, p.top}, {a, p.top - ha}, {b, p.top - hb}, {b, p.top}}, 0xF4F4F4,
-           {0.0});
-  add_polyline(layout, {{a, p.top}, {a, p.top - ha}, {b, p.top - hb}, {b, p.top}}, edge);
-  add_obstacle(layout, {a, p.top - ha}, {b, p.top - hb});
+  std::vector<platform::PicturePoint> outline = {{a, p.top}, {a, p.top - ha}};
+  if (changes_sign(q)) outline.push_back({a + (b - a) * ha / (ha + hb), p.top});
+  outline.insert(outline.end(), {{b, p.top - hb}, {b, p.top}});
+  add_area(layout, outline, 0xF4F4F4, {0.0});
+  add_polyline(layout, outline, edge);
+  for (std::size_t i = 1; i + 2 < outline.size(); ++i)
+    add_obstacle(layout, outline[i], outline[i + 1]);
   // Its arrows stand too close together for any label between them.
   reserve_box(layout, {a, p.top - std::max(ha, hb), b - a, std::max(ha, hb)});
   const int arrows = std::max(2, static_cast<int>((b - a) / 11) + 1);
   for (int i = 0; i < arrows; ++i) {
     const double t = static_cast<double>(i) / (arrows - 1);
-    const double x = a + (b - a) * t, h = ha + (hb - ha) * t;
+    const double x = a + (b - a) * t;
+    const double v = (q.value + (q.end_value - q.value) * t) * scale;
+    const double h = std::fabs(v);
     if (h < 6) continue;
     const Stroke shaft{0.6, p.ink.load};
-    if (q.value >= 0 && q.end_value >= 0)
+    if (v > 0)
       add_arrow(layout, {x, p.top - h}, {x, p.top}, shaft);
     else
       add_arrow(layout, {x, p.top}, {x, p.top - h}, shaft);
   }
   const FigureWords& w = figure_words(p.style.language);
-  std::string value = q.value == q.end_value
-                          ? figure_number(std::fabs(q.value), p.style.language)
-                          : figure_number(std::fabs(q.value), p.style.language) + "…" +
-                                figure_number(std::fabs(q.end_value), p.style.language);
+  const auto number = [&](double v) {
+    return figure_number(changes_sign(q) ? v : std::fabs(v), p.style.language);
+  };
+  const std::string value =
+      q.value == q.end_value ? number(q.value) : number(q.value) + "…" + number(q.end_value);
   const std::string text = q.name + " = " + value + " " + w.kn_per_m;
   const double top = p.top - std::max(ha, hb);
   // Over the load, along it and higher up, then beside it.

@@ -169,6 +169,21 @@ TEST(FigureCommand, RussianWordsAndColoursFollowTheirOptions) {
   EXPECT_EQ(probe::read_text(dir.path / "g.svg").find("#c00000"), std::string::npos);
 }
 
+// A beam the screens cannot show: overhangs both sides, a triangular load.
+TEST(FigureCommand, DrawsAGeneralBeamWithItsLinearLoadAndCubicMoment) {
+  const probe::ScratchDirectory dir("figure-general");
+  ASSERT_EQ(run_vergo(dir.path, "analyze --supports 1.5,7.5 --length 9 --force 15@9 "
+                                "--load 0..30@1.5..7.5 --figure f.svg"),
+            0)
+      << probe::read_text(dir.path / "err.txt");
+  const std::string svg = probe::read_text(dir.path / "f.svg");
+  for (const char* label : {">q = 0…30 kN/m<", ">R_A = 26.25 kN<", ">R_B = 78.75 kN<",
+                            ">-63.75<", ">x₀ = 4.74 m<", ">56.706<", ">-22.5<",
+                            "M = 56.706 kN·m; M = 0 at x = 7.112 m<"})
+    EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_NE(probe::read_text(dir.path / "out.txt").find("roller B at x = 7.5 m"), std::string::npos);
+}
+
 TEST(FigureCommand, BadFileNamesAreRefusedAndAFailedWriteLeavesNothing) {
   const probe::ScratchDirectory dir("figure-refused");
   const char* malformed[][2] = {

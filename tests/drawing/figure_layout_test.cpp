@@ -1,8 +1,10 @@
 // The figure's layout read as a reader would judge it: no label over
 // another, over a curve, an axis or the beam; every text at least 8 points
 // on the A5 page; every section's value and every reaction written; a task
-// shows no answer. A table of beams covers both kinds, jumps at every kind
-// of section, signs changing, loads at the ends, and extreme proportions.
+// shows no answer. A table of beams covers the program's two kinds and the
+// general ones (overhangs, a clamp at the right, linear loads, several
+// loads of a kind), jumps at every kind of section, signs changing, loads
+// at the ends, and extreme proportions.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,14 +26,24 @@ using analysis::Language;
 using drawing::FigureLayout;
 using drawing::FigurePart;
 
+using analysis::Supports;
+
 struct Beam {
   const char* name;
-  BeamProblem problem;
+  analysis::BeamModel model;
 };
 
-BeamProblem beam(int16_t type, float length, int16_t p, float xp, int16_t q, float a, float b,
-                 int16_t m, float xm) {
-  return {type, length, p, xp, q, a, b, m, xm};
+// The program's own kind of problem, as the general model holds it.
+analysis::BeamModel beam(int16_t type, float length, int16_t p, float xp, int16_t q, float a,
+                         float b, int16_t m, float xm) {
+  return analysis::model_of_problem({type, length, p, xp, q, a, b, m, xm});
+}
+
+analysis::BeamModel general(double length, Supports supports, double pin, double roller,
+                            std::vector<analysis::PointForce> forces,
+                            std::vector<analysis::PointCouple> couples,
+                            std::vector<analysis::LinearLoad> loads) {
+  return {length, supports, pin, roller, std::move(forces), std::move(couples), std::move(loads)};
 }
 
 const Beam beams[] = {
@@ -48,10 +60,23 @@ const Beam beams[] = {
     {"short beam of decimals", beam(2, 0.6f, 20, 0.5f, 100, 0, 0.2f, 0, 0)},
     {"long beam, largest loads", beam(1, 100, 32767, 1, -32768, 50, 100, 32767, 99)},
     {"clamp moment only", beam(1, 2, 0, 0, 0, 0, 0, -30, 1)},
+    {"overhang, force at its free end",
+     general(8, Supports::pin_and_roller, 0, 6, {{20, 8}}, {}, {{0, 6, 10, 10}})},
+    {"overhangs both sides, triangular load",
+     general(9, Supports::pin_and_roller, 1.5, 7.5, {{15, 9}}, {}, {{1.5, 7.5, 0, 30}})},
+    {"trapezoid, force on the left overhang",
+     general(7, Supports::pin_and_roller, 1, 7, {{15, 0}}, {}, {{1, 5, 10, 25}})},
+    {"clamp at the right, triangle falling to 0",
+     general(5, Supports::clamp_right, 0, 0, {{10, 0}}, {{-20, 2.5}}, {{0, 3, 20, 0}})},
+    {"two couples", general(6, Supports::pin_and_roller, 0, 6, {}, {{30, 2}, {-20, 4}}, {})},
+    {"linear load changing sign", general(6, Supports::pin_and_roller, 0, 6, {}, {}, {{0, 6, 10, -10}})},
+    {"several loads of each kind",
+     general(10, Supports::pin_and_roller, 2, 8, {{10, 0}, {-15, 5}, {20, 10}}, {{25, 3}, {-10, 9}},
+             {{2, 5, 10, 10}, {5, 8, 0, 20}})},
 };
 
-FigureLayout laid_out(const BeamProblem& p, Language language, FigurePart part) {
-  return drawing::layout_figure(analysis::analyse_exact_beam(p), control::figure_width,
+FigureLayout laid_out(const analysis::BeamModel& m, Language language, FigurePart part) {
+  return drawing::layout_figure(analysis::analyse_beam_model(m), control::figure_width,
                                 control::figure_height, {language, false, part, ""});
 }
 
@@ -83,7 +108,7 @@ TEST(FigureLayout, NoLabelOverlapsAnotherOrALineAndEveryTextIsPrintSized) {
   for (const Beam& b : beams)
     for (const Language language : {Language::russian, Language::english})
       for (const FigurePart part : {FigurePart::answer, FigurePart::task})
-        expect_readable(laid_out(b.problem, language, part),
+        expect_readable(laid_out(b.model, language, part),
                         std::string(b.name) + (part == FigurePart::task ? " (task)" : "") +
                             (language == Language::russian ? " ru" : " en"));
 }
@@ -96,14 +121,14 @@ TEST(FigureLayout, ClassVariantsPlaceEveryLabel) {
     for (std::size_t k = 0; k < problems.size(); ++k)
       for (const Language language : {Language::russian, Language::english})
         for (const FigurePart part : {FigurePart::answer, FigurePart::task})
-          expect_readable(laid_out(problems[k], language, part),
+          expect_readable(laid_out(analysis::model_of_problem(problems[k]), language, part),
                           "seed " + std::to_string(seed) + " variant " + std::to_string(k + 1));
   }
 }
 
 TEST(FigureLayout, AnswerWritesEveryNonZeroSectionValueAndEveryReaction) {
   for (const Beam& b : beams) {
-    const analysis::ExactBeam exact = analysis::analyse_exact_beam(b.problem);
+    const analysis::ExactBeam exact = analysis::analyse_beam_model(b.model);
     const FigureLayout layout =
         drawing::layout_figure(exact, control::figure_width, control::figure_height, {});
     for (const analysis::Section& s : exact.sections) {
@@ -126,9 +151,25 @@ TEST(FigureLayout, AnswerWritesEveryNonZeroSectionValueAndEveryReaction) {
   }
 }
 
+// A linear load is named by its two end values; one that changes sign keeps
+// both signs, for the picture shows it pressing down, then pulling up.
+TEST(FigureLayout, LinearLoadsAreLabelledWithBothEndValues) {
+  struct Case {
+    double start, end;
+    const char* label;
+  };
+  for (const Case& c : {Case{0, 30, "q = 0…30 kN/m"}, Case{-25, -10, "q = 25…10 kN/m"},
+                        Case{10, -10, "q = 10…-10 kN/m"}}) {
+    const FigureLayout layout = laid_out(
+        general(6, Supports::pin_and_roller, 0, 6, {}, {}, {{1, 5, c.start, c.end}}),
+        Language::english, FigurePart::task);
+    EXPECT_TRUE(has_label(layout, c.label)) << c.label;
+  }
+}
+
 TEST(FigureLayout, TaskShowsTheLoadsButNoReactionsOrDiagrams) {
   const FigureLayout task =
-      laid_out(beams[0].problem, Language::english, FigurePart::task);
+      laid_out(beams[0].model, Language::english, FigurePart::task);
   EXPECT_TRUE(has_label(task, "P = 20 kN"));
   EXPECT_TRUE(has_label(task, "q = 10 kN/m"));
   EXPECT_TRUE(has_label(task, "M₀ = 40 kN·m"));
@@ -141,12 +182,12 @@ TEST(FigureLayout, TaskShowsTheLoadsButNoReactionsOrDiagrams) {
 }
 
 TEST(FigureLayout, MarksTheVertexTheDangerousSectionAndTheSignConvention) {
-  const FigureLayout ru = laid_out(beams[1].problem, Language::russian, FigurePart::answer);
+  const FigureLayout ru = laid_out(beams[1].model, Language::russian, FigurePart::answer);
   EXPECT_TRUE(has_label(ru, "x₀ = 3,667 м"));
   EXPECT_TRUE(has_label(ru, "67,222"));
   EXPECT_TRUE(has_label(ru, "Опасное сечение: x = 3,667 м, M = 67,222 кН·м"));
   EXPECT_TRUE(has_label(ru, drawing::figure_words(Language::russian).moment_rule));
-  const FigureLayout cantilever = laid_out(beams[0].problem, Language::english, FigurePart::answer);
+  const FigureLayout cantilever = laid_out(beams[0].model, Language::english, FigurePart::answer);
   EXPECT_TRUE(has_label(cantilever, "Dangerous section: x = 0 m, M = -140 kN·m; M = 0 at x = 3.172 m"));
   EXPECT_TRUE(has_label(cantilever, "M_A = 140 kN·m"));
   // One sign in each area: Q is positive on 0 < x < 5, M negative then positive.
@@ -159,7 +200,7 @@ TEST(FigureLayout, MarksTheVertexTheDangerousSectionAndTheSignConvention) {
 }
 
 TEST(FigureLayout, DiagramsShareTheFreeBodysXScale) {
-  const FigureLayout layout = laid_out(beams[1].problem, Language::english, FigurePart::answer);
+  const FigureLayout layout = laid_out(beams[1].model, Language::english, FigurePart::answer);
   // The span's dimension line and both axes end at the same x.
   std::vector<double> right_ends;
   for (const drawing::FigureLine& line : layout.lines)
