@@ -36,6 +36,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> args = fuzzing::argument_vector(data, size);
+  // --figure writes files wherever its words point; a fuzzer writes none.
+  for (const std::string& arg : args)
+    if (arg.starts_with("--figure")) return 0;
 
   control::AnalyzeRequest request;
   control::VariantPick pick;
