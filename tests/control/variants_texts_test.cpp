@@ -2,7 +2,7 @@
 // comma, as the figure and the table of sections beside it do.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -26,6 +26,16 @@ analysis::BeamProblem fractional_problem() {
   return problem;
 }
 
+// Whether the text holds a digit, the mark and a digit ("2,5" for ',').
+bool has_decimal(const std::string& text, char mark) {
+  for (size_t at = 1; at + 1 < text.size(); ++at) {
+    if (text[at] == mark && std::isdigit(static_cast<unsigned char>(text[at - 1])) &&
+        std::isdigit(static_cast<unsigned char>(text[at + 1])))
+      return true;
+  }
+  return false;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -34,21 +44,19 @@ std::string joined(const std::vector<std::string>& lines) {
 
 TEST(VariantsTexts, EveryNumberOnACardUsesTheSetsDecimalSign) {
   const analysis::ExactBeam beam = analysis::analyse_exact_beam(fractional_problem());
-  const std::regex point(R"(\d\.\d)"), comma(R"(\d,\d)");
   struct Case {
     analysis::Language language;
-    const std::regex& wanted;
-    const std::regex& foreign;
+    char wanted, foreign;  // the decimal mark, and the other one
     const char* length;
   };
-  for (const Case& c : {Case{analysis::Language::russian, comma, point, "L = 5,5 м"},
-                        Case{analysis::Language::english, point, comma, "L = 5.5 m"}}) {
+  for (const Case& c : {Case{analysis::Language::russian, ',', '.', "L = 5,5 м"},
+                        Case{analysis::Language::english, '.', ',', "L = 5.5 m"}}) {
     const std::string problem = joined(control::problem_lines(beam, c.language));
     const std::string answers = joined(control::answer_lines(beam, c.language));
     EXPECT_NE(problem.find(c.length), std::string::npos) << problem;
     for (const std::string& text : {problem, answers}) {
-      EXPECT_TRUE(std::regex_search(text, c.wanted)) << text;
-      EXPECT_FALSE(std::regex_search(text, c.foreign)) << text;
+      EXPECT_TRUE(has_decimal(text, c.wanted)) << text;
+      EXPECT_FALSE(has_decimal(text, c.foreign)) << text;
     }
   }
 }
