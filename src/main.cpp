@@ -113,6 +113,12 @@ int parse_options(const std::vector<std::string>& args, platform::SessionOptions
   }
   std::string error;
   if (!control::variant_pick_complete(variant, error)) return refuse(error);
+  if (variant.number != 0 && !analysis::screen_kinds(variant.set.types)) {
+    const std::string type = control::variant_types_word(variant.set.types);
+    return refuse("--type " + type + " gives beams the screens cannot show; vergo analyze --variant " +
+                  std::to_string(variant.number) + " --seed " + std::to_string(variant.set.seed) +
+                  " --type " + type + " --figure FILE.pdf draws it");
+  }
   return -1;
 }
 

@@ -24,10 +24,6 @@ TypedProblem typed_problem(const BeamProblem& p) {
           as_typed(p.load_end_m), static_cast<double>(p.moment_knm),   as_typed(p.moment_x_m)};
 }
 
-bool carries_something(const LinearLoad& q) {
-  return (q.kn_per_m_start != 0 || q.kn_per_m_end != 0) && q.start_m < q.end_m;
-}
-
 // Its magnitude (|q| (b - a) when uniform), for the scale of the problem.
 double load_magnitude(const LinearLoad& q) {
   const double span = q.end_m - q.start_m;
@@ -238,6 +234,10 @@ ExactBeam analyse_exact_beam(const BeamProblem& problem) {
   beam.problem = analysed;
   beam.typed = typed_problem(analysed);
   return beam;
+}
+
+bool carries_something(const LinearLoad& q) {
+  return (q.kn_per_m_start != 0 || q.kn_per_m_end != 0) && q.start_m < q.end_m;
 }
 
 }  // namespace analysis

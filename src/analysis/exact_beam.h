@@ -173,4 +173,8 @@ ExactBeam analyse_exact_beam(const BeamProblem& problem);
 // loads, then couples, each kind in the model's order.
 ExactBeam analyse_beam_model(const BeamModel& model);
 
+// Whether a distributed load of the model carries something: some length
+// and an intensity other than 0 somewhere.
+bool carries_something(const LinearLoad& q);
+
 }  // namespace analysis

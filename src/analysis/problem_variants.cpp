@@ -17,18 +17,6 @@ constexpr int32_t shortest_load_halves = 2;  // 1 m
 constexpr int32_t load_step = 5;          // kN, kN/m, kN*m
 constexpr int32_t largest_load_steps = 10;  // 50
 
-uint64_t types_code(VariantTypes types) {
-  switch (types) {
-    case VariantTypes::cantilevers:
-      return 1;
-    case VariantTypes::simply_supported_beams:
-      return 2;
-    case VariantTypes::mixed:
-      break;
-  }
-  return 3;
-}
-
 int16_t draw_load(RandomStream& s) {
   const int32_t steps = random_below(s, 2 * largest_load_steps + 1) - largest_load_steps;
   return static_cast<int16_t>(steps * load_step);
@@ -77,6 +65,21 @@ bool repeats_earlier(const BeamProblem& p, const std::vector<BeamProblem>& earli
 }
 
 }  // namespace
+
+bool screen_kinds(VariantTypes types) {
+  return types != VariantTypes::overhangs && types != VariantTypes::general;
+}
+
+uint64_t types_code(VariantTypes types) {
+  switch (types) {
+    case VariantTypes::cantilevers: return 1;
+    case VariantTypes::simply_supported_beams: return 2;
+    case VariantTypes::mixed: return 3;
+    case VariantTypes::overhangs: return 4;
+    case VariantTypes::general: return 5;
+  }
+  return 3;
+}
 
 std::vector<BeamProblem> problem_variants(const VariantSet& set, int count) {
   std::vector<BeamProblem> variants;

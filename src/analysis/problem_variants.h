@@ -18,8 +18,15 @@
 
 namespace analysis {
 
-// Which beam types a set holds.
-enum class VariantTypes { cantilevers, simply_supported_beams, mixed };
+// Which beam types a set holds: the program's own kinds (the first three,
+// drawn here) or beams of the general model (model_variants.h).
+enum class VariantTypes { cantilevers, simply_supported_beams, mixed, overhangs, general };
+
+// True for the types the program's screen can show.
+bool screen_kinds(VariantTypes types);
+
+// The number each type mixes into its variants' streams (variant_random.h).
+uint64_t types_code(VariantTypes types);
 
 struct VariantSet {
   uint64_t seed = 0;
@@ -28,7 +35,8 @@ struct VariantSet {
 
 constexpr int max_variants = 500;  // the largest set, and the largest variant number
 
-// Variants 1 ... count of the set (count 0 ... max_variants), in order.
+// Variants 1 ... count of a set of the program's own kinds (count 0 ...
+// max_variants), in order.
 // Variant k draws from its own stream (seed, types, k) until a problem keeps
 // the rules and differs from variants 1 ... k - 1.
 std::vector<BeamProblem> problem_variants(const VariantSet& set, int count);

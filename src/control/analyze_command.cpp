@@ -27,9 +27,9 @@ constexpr const char* usage_head =
     "usage: vergo analyze [--type 1|2] [--length L] [--force P@X] [--load Q@A..B]\n"
     "                     [--moment M@X] [--grid N] [--labels] [--points] [--steps]\n"
     "                     [--lang ru|en] [--json] [--figure FILE]... [--colour]\n"
-    "       vergo analyze --variant K --seed S [--type 1|2|mixed] [--grid N] [--labels]\n"
-    "                     [--points] [--steps] [--lang ru|en] [--json]\n"
-    "                     [--figure FILE]... [--colour]\n"
+    "       vergo analyze --variant K --seed S [--type 1|2|mixed|overhang|general]\n"
+    "                     [--grid N] [--labels] [--points] [--steps] [--lang ru|en]\n"
+    "                     [--json] [--figure FILE]... [--colour]\n"
     "       vergo analyze --supports A,B | --clamp left|right [--length L]\n"
     "                     [--force P@X]... [--moment M@X]... [--load Q@A..B]...\n"
     "                     [--load QA..QB@A..B]... [--steps] [--lang ru|en] [--json]\n"
@@ -115,6 +115,14 @@ std::string general_options_refused(const AnalyzeRequest& request) {
   return "";
 }
 
+// The picked variant as the problem: a general beam unless the set is of
+// the program's own kinds.
+void take_picked_variant(const VariantPick& variant, AnalyzeRequest& request) {
+  request.general = !analysis::screen_kinds(variant.set.types);
+  if (request.general) request.model = picked_model(variant);
+  else request.problem = picked_problem(variant);
+}
+
 // A general beam: its exact analysis, or, when it is of the program's own
 // kind, the problem the screens would show (then the grid keys too).
 // -1 when the request goes on as the program's own problem.
@@ -168,8 +176,8 @@ int run_analyze_command(const std::vector<std::string>& args) {
     platform::write_console(platform::ConsoleStream::output, usage());
     return status_code(ExitStatus::done);
   }
-  if (variant.number != 0) request.problem = picked_problem(variant);
-  if (request.general && variant.number == 0) {
+  if (variant.number != 0) take_picked_variant(variant, request);
+  if (request.general) {
     const int status = run_general_beam(request);
     if (status >= 0) return status;
   }

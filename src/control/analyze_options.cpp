@@ -55,7 +55,8 @@ std::vector<OptionRow<Id>> make_rows() {
        "variant K (1 ... " + std::to_string(analysis::max_variants) +
            ") of the set vergo variants makes from\n"
            "seed S, in place of the problem's options; --type then\n"
-           "names the set's types: 1, 2 or mixed (the default)"},
+           "names the set's types: 1, 2, mixed (the default),\n"
+           "overhang or general"},
       {Id::seed, "--seed", true, variant_seed_form(), "", ""},
       {Id::grid, "--grid", true, "a whole number of grid intervals in " + grid_range(), "--grid N",
        "grid intervals of the diagrams view, " + grid_range() +

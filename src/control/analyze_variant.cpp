@@ -14,9 +14,12 @@ bool names_option(std::string_view arg, std::string_view option) {
   return option_word(arg).name == option;
 }
 
-bool gives_problem_number(std::string_view arg) {
-  return names_option(arg, "--length") || names_option(arg, "--force") ||
-         names_option(arg, "--load") || names_option(arg, "--moment");
+bool gives_problem_part(std::string_view arg) {
+  for (const std::string_view option :
+       {"--length", "--force", "--load", "--moment", "--supports", "--clamp", "--problem"}) {
+    if (names_option(arg, option)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ bool take_variant_options(const std::vector<std::string>& args, VariantPick& pic
       case VariantOption::other:
         break;
     }
-    if (gives_problem_number(args[at])) {
+    if (gives_problem_part(args[at])) {
       error = "option " + args[at].substr(0, args[at].find('=')) +
               " cannot go with --variant: the variant gives the whole problem";
       return false;

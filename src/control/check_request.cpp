@@ -66,7 +66,12 @@ bool parse_check_options(const std::vector<std::string>& args, CheckRequest& req
     return false;
   if (const char* option = unused_output(analyze))
     return refuse_option(error, "option " + std::string(option) + " is not for vergo check");
-  request.problem = variant.number != 0 ? picked_problem(variant) : analyze.problem;
+  if (variant.number != 0 && !analysis::screen_kinds(variant.set.types)) {
+    request.general = true;
+    request.model = picked_model(variant);
+  } else {
+    request.problem = variant.number != 0 ? picked_problem(variant) : analyze.problem;
+  }
   if (analyze.general && variant.number == 0 && !general_problem_of(analyze, request, error))
     return false;
   request.json = analyze.json;

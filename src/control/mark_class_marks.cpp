@@ -52,7 +52,7 @@ StudentMarks mark_row(const std::vector<std::string>& header, int variant, const
   pick.number = variant;
   pick.set = set;
   const analysis::CheckedBeam beam =
-      analysis::checked_beam(analysis::analyse_exact_beam(picked_problem(pick)));
+      analysis::checked_beam(picked_beam(pick));
   const std::vector<analysis::AskedQuantity> asked = analysis::asked_quantities(beam);
   std::vector<std::optional<double>> given(asked.size());
   std::vector<int> index_of_column;

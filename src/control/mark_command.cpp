@@ -26,8 +26,8 @@ constexpr int status_malformed = platform::status_code(platform::ExitStatus::bad
 constexpr std::size_t class_file_limit = 16 << 20;  // far above any class
 
 constexpr const char* usage =
-    "usage: vergo mark --seed S [--type 1|2|mixed] CLASS.csv [--out MARKED.csv]\n"
-    "                  [--lang ru|en]\n"
+    "usage: vergo mark --seed S [--type 1|2|mixed|overhang|general] CLASS.csv\n"
+    "                  [--out MARKED.csv] [--lang ru|en]\n"
     "\n"
     "Marks a class's answers to the variants of the set vergo variants makes\n"
     "from seed S. CLASS.csv (- for the standard input) has the header\n"
@@ -38,7 +38,8 @@ constexpr const char* usage =
     "its line number, and nothing is written.\n"
     "\n"
     "  --seed S         the set's seed\n"
-    "  --type 1|2|mixed the set's beam types; default mixed\n"
+    "  --type T         the set's beam types: 1, 2, mixed (the default),\n"
+    "                   overhang or general\n"
     "  --out FILE       the table again with each cell's verdict (right, wrong,\n"
     "                   missing) and mistake code and each student's score;\n"
     "                   a cell the student's problem does not ask stays empty\n"

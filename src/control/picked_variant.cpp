@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "analysis/model_variants.h"
 #include "control/command_numbers.h"
 #include "control/option_words.h"
 
@@ -15,6 +16,11 @@ VariantOption malformed(std::string& error, std::string message) {
   return VariantOption::malformed;
 }
 
+constexpr analysis::VariantTypes all_types[] = {
+    analysis::VariantTypes::cantilevers, analysis::VariantTypes::simply_supported_beams,
+    analysis::VariantTypes::mixed, analysis::VariantTypes::overhangs,
+    analysis::VariantTypes::general};
+
 }  // namespace
 
 std::string variant_number_form() {
@@ -23,7 +29,9 @@ std::string variant_number_form() {
 
 std::string variant_seed_form() { return "a whole number in 0 ... 18446744073709551615"; }
 
-std::string variant_types_form() { return "1 (cantilevers), 2 (simply supported beams) or mixed"; }
+std::string variant_types_form() {
+  return "1 (cantilevers), 2 (simply supported beams), mixed, overhang or general";
+}
 
 bool read_variant_number(std::string_view text, int& number) {
   return read_whole(text, 1, analysis::max_variants, number);
@@ -32,11 +40,24 @@ bool read_variant_number(std::string_view text, int& number) {
 bool read_variant_seed(std::string_view text, uint64_t& seed) { return read_whole(text, seed); }
 
 bool read_variant_types(std::string_view text, analysis::VariantTypes& types) {
-  if (text == "1") types = analysis::VariantTypes::cantilevers;
-  else if (text == "2") types = analysis::VariantTypes::simply_supported_beams;
-  else if (text == "mixed") types = analysis::VariantTypes::mixed;
-  else return false;
-  return true;
+  for (const analysis::VariantTypes t : all_types) {
+    if (text == variant_types_word(t)) {
+      types = t;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string variant_types_word(analysis::VariantTypes types) {
+  switch (types) {
+    case analysis::VariantTypes::cantilevers: return "1";
+    case analysis::VariantTypes::simply_supported_beams: return "2";
+    case analysis::VariantTypes::mixed: return "mixed";
+    case analysis::VariantTypes::overhangs: return "overhang";
+    case analysis::VariantTypes::general: return "general";
+  }
+  return "mixed";
 }
 
 VariantOption read_variant_option(const std::vector<std::string>& args, std::size_t& at,
@@ -74,6 +95,16 @@ bool variant_pick_complete(const VariantPick& pick, std::string& error) {
 
 analysis::BeamProblem picked_problem(const VariantPick& pick) {
   return analysis::problem_variants(pick.set, pick.number).back();
+}
+
+analysis::BeamModel picked_model(const VariantPick& pick) {
+  return analysis::model_variants(pick.set, pick.number).back();
+}
+
+analysis::ExactBeam picked_beam(const VariantPick& pick) {
+  if (analysis::screen_kinds(pick.set.types))
+    return analysis::analyse_exact_beam(picked_problem(pick));
+  return analysis::analyse_beam_model(picked_model(pick));
 }
 
 }  // namespace control

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/beam_model.h"
 #include "analysis/beam_problem.h"
+#include "analysis/exact_beam.h"
 #include "analysis/problem_variants.h"
 
 namespace control {
@@ -22,8 +24,10 @@ std::string variant_types_form();
 bool read_variant_number(std::string_view text, int& number);
 // A whole number in 0 ... 2^64 - 1.
 bool read_variant_seed(std::string_view text, uint64_t& seed);
-// "1", "2" or "mixed".
+// "1", "2", "mixed", "overhang" or "general".
 bool read_variant_types(std::string_view text, analysis::VariantTypes& types);
+// The word that names the types, as read_variant_types reads it.
+std::string variant_types_word(analysis::VariantTypes types);
 
 // --variant K, --seed S and --type T as read so far.
 struct VariantPick {
@@ -45,7 +49,12 @@ VariantOption read_variant_option(const std::vector<std::string>& args, std::siz
 // --seed, or --seed or --type without --variant.
 bool variant_pick_complete(const VariantPick& pick, std::string& error);
 
-// The picked variant's problem.
+// The picked variant's problem, for a set of the program's own kinds
+// (analysis::screen_kinds).
 analysis::BeamProblem picked_problem(const VariantPick& pick);
+// The picked variant of a set of general beams (not screen_kinds).
+analysis::BeamModel picked_model(const VariantPick& pick);
+// The exact analysis of the picked variant, of whichever kind.
+analysis::ExactBeam picked_beam(const VariantPick& pick);
 
 }  // namespace control

@@ -13,4 +13,13 @@ std::vector<VariantAnswer> answer_variants(const std::vector<analysis::BeamProbl
   return answers;
 }
 
+std::vector<VariantAnswer> answer_model_variants(const std::vector<analysis::BeamModel>& models) {
+  std::vector<VariantAnswer> answers(models.size());
+  for (std::size_t i = 0; i < models.size(); ++i) {
+    answers[i].number = static_cast<int>(i + 1);
+    analyse_model(models[i], answers[i].result);
+  }
+  return answers;
+}
+
 }  // namespace control

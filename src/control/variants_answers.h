@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/beam_model.h"
 #include "analysis/beam_problem.h"
 #include "control/analyze_result.h"
 
@@ -19,5 +20,9 @@ struct VariantAnswer {
 // (analysis::check_problem).
 std::vector<VariantAnswer> answer_variants(const std::vector<analysis::BeamProblem>& problems,
                                            int16_t grid_intervals);
+
+// Variant k is models[k - 1], a general beam (no grid analysis); each must
+// be accepted (analysis::model_fault).
+std::vector<VariantAnswer> answer_model_variants(const std::vector<analysis::BeamModel>& models);
 
 }  // namespace control

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "analysis/problem_check.h"
+#include "analysis/model_variants.h"
 #include "analysis/problem_variants.h"
 #include "control/settings_file.h"
 #include "control/variants_answers.h"
@@ -30,8 +31,8 @@ namespace {
 using platform::ExitStatus;
 
 std::string usage() {
-  return "usage: vergo variants --count N --seed S [--type 1|2|mixed] --out DIR [--lang ru|en]\n"
-         "                      [--force]\n"
+  return "usage: vergo variants --count N --seed S [--type 1|2|mixed|overhang|general]\n"
+         "                      --out DIR [--lang ru|en] [--force]\n"
          "Writes N numbered problems (1 ... " + std::to_string(analysis::max_variants) +
          ") for a class into the folder DIR (made\n"
          "when missing):\n"
@@ -40,11 +41,15 @@ std::string usage() {
          "  answers.json   {\"seed\", \"count\", \"type\", \"variants\": what vergo analyze --json\n"
          "                 prints for each, with \"variant\": K}\n"
          "  answers.csv    one row per variant: problem, reactions, largest |Q| and M\n"
+         "                 (for overhang and general, the problem as vergo analyze options)\n"
          "  variants.pdf   A4: four task cards a page, then the answer key, a page a variant\n"
          "The same N, S and type give the same files; variant K is the same whatever N;\n"
          "vergo --variant K --seed S opens it on the program's own screen.\n"
-         "--type 1 or 2 gives beams of that type only (default mixed); --lang the\n"
-         "cards' language (default ru). The grid comes from vergo_8.set.\n"
+         "--type 1 or 2 gives beams of that type only (default mixed: both);\n"
+         "overhang a pin and a roller with overhangs, two or three loads; general any\n"
+         "supports, two to four actions, a triangular load among them (the screens\n"
+         "cannot show these two: vergo analyze --variant K ... --figure draws one).\n"
+         "--lang the cards' language (default ru). The grid comes from vergo_8.set.\n"
          "A DIR holding another set (another seed, count or type) is refused unless\n"
          "--force is given. The set replaces the one DIR held as a whole: the names\n"
          "are links into the hidden folder DIR/.vergo-set, or plain files where DIR\n"
@@ -166,13 +171,18 @@ int run_variants_command(const std::vector<std::string>& args) {
   if (find_and_read_settings(settings_file_name, settings_fallback_path(), settings, error) !=
       SettingsLookup::read)
     return fail(ExitStatus::failed, error);
-  const std::vector<analysis::BeamProblem> problems =
-      analysis::problem_variants(request.set, request.count);
-  for (const analysis::BeamProblem& p : problems) {
-    if (analysis::check_problem(p, settings.grid_intervals) != analysis::ProblemRule::none)
-      return fail(ExitStatus::failed, "the settings' grid refuses the variants' problems");
+  std::vector<VariantAnswer> answers;
+  if (!analysis::screen_kinds(request.set.types)) {
+    answers = answer_model_variants(analysis::model_variants(request.set, request.count));
+  } else {
+    const std::vector<analysis::BeamProblem> problems =
+        analysis::problem_variants(request.set, request.count);
+    for (const analysis::BeamProblem& p : problems) {
+      if (analysis::check_problem(p, settings.grid_intervals) != analysis::ProblemRule::none)
+        return fail(ExitStatus::failed, "the settings' grid refuses the variants' problems");
+    }
+    answers = answer_variants(problems, settings.grid_intervals);
   }
-  const std::vector<VariantAnswer> answers = answer_variants(problems, settings.grid_intervals);
   if (const int status = write_set(request, answers); status != 0) return status;
   const char* noun = request.count == 1 ? " variant" : " variants";
   platform::write_console_line(platform::ConsoleStream::output,

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control/picked_variant.h"
 #include "platform/file_reader.h"
 #include "platform/folder_listing.h"
 #include "platform/set_folder.h"
@@ -30,15 +31,6 @@ bool is_set_file(const std::string& name) {
   return false;
 }
 
-std::string type_text(analysis::VariantTypes types) {
-  switch (types) {
-    case analysis::VariantTypes::cantilevers: return "1";
-    case analysis::VariantTypes::simply_supported_beams: return "2";
-    case analysis::VariantTypes::mixed: break;
-  }
-  return "mixed";
-}
-
 // True when the folder's answers.json describes the set asked for.
 bool holds_same_set(const VariantsRequest& r) {
   platform::FileBytes file;
@@ -52,7 +44,7 @@ bool holds_same_set(const VariantsRequest& r) {
   const std::string written_type = type.is_string() ? type.get<std::string>() : type.dump();
   return answers.value("seed", nlohmann::json()) == r.set.seed &&
          answers.value("count", nlohmann::json()) == r.count &&
-         written_type == type_text(r.set.types);
+         written_type == variant_types_word(r.set.types);
 }
 
 }  // namespace

@@ -5,20 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include "control/analyze_json.h"
+#include "control/picked_variant.h"
 
 namespace control {
 namespace {
 
+// The type as --type names it; the beam types 1 and 2 as numbers.
 nlohmann::ordered_json types_value(analysis::VariantTypes types) {
   switch (types) {
-    case analysis::VariantTypes::cantilevers:
-      return 1;
-    case analysis::VariantTypes::simply_supported_beams:
-      return 2;
-    case analysis::VariantTypes::mixed:
-      break;
+    case analysis::VariantTypes::cantilevers: return 1;
+    case analysis::VariantTypes::simply_supported_beams: return 2;
+    default: return variant_types_word(types);
   }
-  return "mixed";
 }
 
 }  // namespace

@@ -13,8 +13,14 @@ namespace {
 
 struct CardWords {
   std::string_view title, question, tasks, answers, page;
-  std::string_view one_type, both_types;  // the set's types in the heading
+  std::string_view one_type, both_types, overhangs, general;  // the set's types in the heading
   std::string_view cantilever, simply_supported;  // L
+  // A general beam, a line a load: short enough for a task card's column.
+  std::string_view pin_and_roller;          // L, pin, roller
+  std::string_view clamp_left, clamp_right;  // L; L, L
+  std::string_view force, couple;           // n, value, x
+  std::string_view uniform_load;            // n, q, a, b
+  std::string_view linear_load;             // n, qa, qb, a, b
   std::string_view reaction_force, reaction_moment;  // name, value
   std::string_view largest_shear, largest_moment;    // value, place
 };
@@ -27,8 +33,17 @@ constexpr CardWords russian = {
     .page = "стр. {} из {}",
     .one_type = "тип {}",
     .both_types = "типы 1 и 2",
+    .overhangs = "балки с консолями",
+    .general = "балки общего вида",
     .cantilever = "Консольная балка, L = {} м",
     .simply_supported = "Балка на двух опорах, L = {} м",
+    .pin_and_roller = "Балка, L = {} м: неподвижная опора A при x = {} м, подвижная опора B при x = {} м",
+    .clamp_left = "Консольная балка, L = {} м: заделка A при x = 0",
+    .clamp_right = "Консольная балка, L = {} м: заделка A при x = {} м",
+    .force = "P{} = {} кН при x = {} м",
+    .couple = "M{} = {} кН·м при x = {} м",
+    .uniform_load = "q{} = {} кН/м от x = {} м до x = {} м",
+    .linear_load = "q{} = {}…{} кН/м от x = {} м до x = {} м",
     .reaction_force = "{} = {} кН",
     .reaction_moment = "{} = {} кН·м",
     .largest_shear = "наибольшая |Q|: Q = {} кН {}",
@@ -43,8 +58,17 @@ constexpr CardWords english = {
     .page = "page {} of {}",
     .one_type = "type {}",
     .both_types = "types 1 and 2",
+    .overhangs = "overhanging beams",
+    .general = "general beams",
     .cantilever = "Cantilever, L = {} m",
     .simply_supported = "Simply supported beam, L = {} m",
+    .pin_and_roller = "Beam, L = {} m: pin A at x = {} m, roller B at x = {} m",
+    .clamp_left = "Cantilever, L = {} m: clamp A at x = 0",
+    .clamp_right = "Cantilever, L = {} m: clamp A at x = {} m",
+    .force = "P{} = {} kN at x = {} m",
+    .couple = "M{} = {} kN·m at x = {} m",
+    .uniform_load = "q{} = {} kN/m from x = {} m to x = {} m",
+    .linear_load = "q{} = {}…{} kN/m from x = {} m to x = {} m",
     .reaction_force = "{} = {} kN",
     .reaction_moment = "{} = {} kN·m",
     .largest_shear = "largest |Q|: Q = {} kN {}",
@@ -80,6 +104,47 @@ std::string reaction_line(std::string_view pattern, const char* name, double rea
   return line;
 }
 
+// A general beam: its supports, then each load that carries something, by
+// the number the worked solution and the figure give it.
+std::vector<std::string> model_lines(const analysis::BeamModel& m, analysis::Language language) {
+  const CardWords& card = words(language);
+  const auto value = [language](double number) { return analysis::value_text(number, language); };
+  const auto place = [language](double x) { return analysis::place_text(x, language); };
+  std::vector<std::string> lines;
+  switch (m.supports) {
+    case analysis::Supports::pin_and_roller:
+      lines.push_back(analysis::fill(card.pin_and_roller,
+                                     {place(m.length_m), place(m.pin_m), place(m.roller_m)}));
+      break;
+    case analysis::Supports::clamp_left:
+      lines.push_back(analysis::fill(card.clamp_left, {place(m.length_m)}));
+      break;
+    case analysis::Supports::clamp_right:
+      lines.push_back(analysis::fill(card.clamp_right, {place(m.length_m), place(m.length_m)}));
+      break;
+  }
+  for (std::size_t i = 0; i < m.forces.size(); ++i) {
+    if (m.forces[i].kn != 0)
+      lines.push_back(analysis::fill(card.force, {std::to_string(i + 1), value(m.forces[i].kn),
+                                                  place(m.forces[i].x_m)}));
+  }
+  for (std::size_t i = 0; i < m.loads.size(); ++i) {
+    const analysis::LinearLoad& q = m.loads[i];
+    if (!analysis::carries_something(q)) continue;
+    const std::string n = std::to_string(i + 1), a = place(q.start_m), b = place(q.end_m);
+    lines.push_back(q.kn_per_m_start == q.kn_per_m_end
+                        ? analysis::fill(card.uniform_load, {n, value(q.kn_per_m_start), a, b})
+                        : analysis::fill(card.linear_load, {n, value(q.kn_per_m_start),
+                                                            value(q.kn_per_m_end), a, b}));
+  }
+  for (std::size_t i = 0; i < m.couples.size(); ++i) {
+    if (m.couples[i].knm != 0)
+      lines.push_back(analysis::fill(card.couple, {std::to_string(i + 1), value(m.couples[i].knm),
+                                                   place(m.couples[i].x_m)}));
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::string card_title(int number, analysis::Language language) {
@@ -93,10 +158,16 @@ std::string card_question(analysis::Language language) {
 std::string page_heading(bool answer_key, const analysis::VariantSet& set,
                          analysis::Language language) {
   const CardWords& card = words(language);
-  const std::string types =
-      set.types == analysis::VariantTypes::mixed ? std::string(card.both_types)
-      : analysis::fill(card.one_type,
-                       {set.types == analysis::VariantTypes::cantilevers ? "1" : "2"});
+  std::string types;
+  switch (set.types) {
+    case analysis::VariantTypes::cantilevers: types = analysis::fill(card.one_type, {"1"}); break;
+    case analysis::VariantTypes::simply_supported_beams:
+      types = analysis::fill(card.one_type, {"2"});
+      break;
+    case analysis::VariantTypes::mixed: types = card.both_types; break;
+    case analysis::VariantTypes::overhangs: types = card.overhangs; break;
+    case analysis::VariantTypes::general: types = card.general; break;
+  }
   return analysis::fill(answer_key ? card.answers : card.tasks, {std::to_string(set.seed), types});
 }
 
@@ -106,6 +177,7 @@ std::string page_number(int page, int pages, analysis::Language language) {
 
 std::vector<std::string> problem_lines(const analysis::ExactBeam& beam,
                                        analysis::Language language) {
+  if (!beam.own_kind) return model_lines(beam.model, language);
   const CardWords& card = words(language);
   const analysis::WorkedPhrases& phrases = analysis::worked_phrases(language);
   const analysis::BeamProblem& problem = beam.problem;
@@ -136,12 +208,12 @@ std::vector<std::string> answer_lines(const analysis::ExactBeam& beam,
   const CardWords& card = words(language);
   const analysis::WorkedPhrases& phrases = analysis::worked_phrases(language);
   std::vector<std::string> lines;
-  const bool cantilever_beam = beam.problem.beam_type == analysis::cantilever;
+  const bool clamped = beam.model.supports != analysis::Supports::pin_and_roller;
   for (std::size_t i = 0; i < beam.reactions.size(); ++i) {
     const analysis::Reaction& reaction = beam.reactions[i];
     lines.push_back(reaction_line(card.reaction_force, i == 0 ? "R_A" : "R_B",
                                   reaction.force_kn, phrases.upward, phrases.downward, language));
-    if (cantilever_beam) {
+    if (clamped) {
       lines.push_back(reaction_line(card.reaction_moment, "M_A", reaction.moment_knm,
                                     phrases.counter_clockwise, phrases.clockwise, language));
     }

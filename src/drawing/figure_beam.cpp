@@ -1,5 +1,7 @@
-// Names follow the textbook: one load of a kind is P, M₀ or q; several are
-// numbered from the left (P₁, P₂). The supports are A and B from the left.
+// Names are those of the worked solution beside the figure: for the
+// program's own problem the textbook's (one load of a kind is P, M₀ or q;
+// several are numbered from the left, P₁, P₂), for a general beam every load
+// numbered from the left (P₁, M₁, q₁). The supports are A and B from the left.
 #include "drawing/figure_beam.h"
 
 #include <algorithm>
@@ -49,23 +51,37 @@ std::vector<FigureSupport> figure_supports(const analysis::ExactBeam& beam) {
   return supports;
 }
 
+// Each list of the model in its own order, as the worked solution numbers
+// it (an entry that carries nothing keeps its number), then by x.
 std::vector<FigureLoad> figure_loads(const analysis::ExactBeam& beam) {
+  const analysis::BeamModel& m = beam.model;
+  const auto name = [&](ActionKind kind, std::size_t index, std::size_t count) {
+    std::string n = base_name(kind);
+    if (count > 1 || !beam.own_kind) return n + subscript(static_cast<int>(index + 1));
+    return kind == ActionKind::couple ? n + "₀" : n;
+  };
   std::vector<FigureLoad> loads;
-  for (const analysis::Action& a : beam.actions) {
-    if (a.kind == ActionKind::support_force || a.kind == ActionKind::support_moment) continue;
-    loads.push_back({a.kind, "", a.value, a.value_at_end.value_or(a.value), a.x_m, a.end_m});
+  for (std::size_t i = 0; i < m.forces.size(); ++i) {
+    const analysis::PointForce& f = m.forces[i];
+    if (f.kn != 0)
+      loads.push_back({ActionKind::force, name(ActionKind::force, i, m.forces.size()), f.kn, f.kn,
+                       f.x_m, f.x_m});
   }
-  for (const ActionKind kind : {ActionKind::force, ActionKind::couple, ActionKind::distributed_load}) {
-    const auto count = std::count_if(loads.begin(), loads.end(),
-                                     [&](const FigureLoad& l) { return l.kind == kind; });
-    int number = 0;
-    for (FigureLoad& l : loads) {
-      if (l.kind != kind) continue;
-      l.name = base_name(kind);
-      if (count > 1) l.name += subscript(++number);
-      else if (kind == ActionKind::couple) l.name += "₀";
-    }
+  for (std::size_t i = 0; i < m.couples.size(); ++i) {
+    const analysis::PointCouple& c = m.couples[i];
+    if (c.knm != 0)
+      loads.push_back({ActionKind::couple, name(ActionKind::couple, i, m.couples.size()), c.knm,
+                       c.knm, c.x_m, c.x_m});
   }
+  for (std::size_t i = 0; i < m.loads.size(); ++i) {
+    const analysis::LinearLoad& q = m.loads[i];
+    if (analysis::carries_something(q))
+      loads.push_back({ActionKind::distributed_load,
+                       name(ActionKind::distributed_load, i, m.loads.size()), q.kn_per_m_start,
+                       q.kn_per_m_end, q.start_m, q.end_m});
+  }
+  std::stable_sort(loads.begin(), loads.end(),
+                   [](const FigureLoad& a, const FigureLoad& b) { return a.x_m < b.x_m; });
   return loads;
 }
 

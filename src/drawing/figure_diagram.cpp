@@ -307,11 +307,15 @@ void draw_shear_zeros(Band& b) {
     add_disc(b.layout, {x, b.scale.axis}, 1.6, b.ink.curve, {0.0});
     const std::string text = "x₀ = " + figure_number(s.x_m, b.style.language) + " " + m;
     std::vector<LabelCandidate> c;
-    for (const double far : {3.0, 9.0, 15.0, 21.0, 27.0}) {
-      c.push_back({x + 3, b.scale.axis + far + 6, TextAnchor::start});
-      c.push_back({x - 3, b.scale.axis + far + 6, TextAnchor::end});
-      c.push_back({x + 3, b.scale.axis - far, TextAnchor::start});
-      c.push_back({x - 3, b.scale.axis - far, TextAnchor::end});
+    // Beside the point first; where a jump or a value crowds it, a little
+    // along the axis, the disc still marking the place.
+    for (const double aside : {3.0, 18.0, 36.0}) {
+      for (const double far : {3.0, 9.0, 15.0, 21.0, 27.0}) {
+        c.push_back({x + aside, b.scale.axis + far + 6, TextAnchor::start});
+        c.push_back({x - aside, b.scale.axis + far + 6, TextAnchor::end});
+        c.push_back({x + aside, b.scale.axis - far, TextAnchor::start});
+        c.push_back({x - aside, b.scale.axis - far, TextAnchor::end});
+      }
     }
     place_label(b.layout, b.box, text, {label_size, false, b.ink.text}, c);
   }

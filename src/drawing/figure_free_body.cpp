@@ -221,6 +221,13 @@ void draw_distributed(FigureLayout& layout, const Plan& p, const FigureLoad& q, 
   }
   c.push_back({b + 3, p.top - std::max(ha, hb) / 2 + 3, TextAnchor::start});
   c.push_back({a - 3, p.top - std::max(ha, hb) / 2 + 3, TextAnchor::end});
+  // A short load crowded by a force's label: beside its top, where a lower
+  // load next to it leaves room, then higher still.
+  for (const double down : {3.0, 8.0}) {
+    c.push_back({a - 3, top + down, TextAnchor::end});
+    c.push_back({b + 3, top + down, TextAnchor::start});
+  }
+  c.push_back({(a + b) / 2, top - 27, TextAnchor::middle});
   place_label(layout, p.band, text, look(p.ink.load), c);
 }
 

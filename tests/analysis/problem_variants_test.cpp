@@ -137,6 +137,10 @@ TEST(ProblemVariants, LargestSetsKeepTheRulesAndHoldNoProblemTwice) {
       case VariantTypes::mixed:
         EXPECT_NEAR(cantilevers, analysis::max_variants / 2, 60);
         break;
+      case VariantTypes::overhangs:
+      case VariantTypes::general:
+        ADD_FAILURE() << "not a type of the program's own kinds";
+        break;
     }
   }
 }

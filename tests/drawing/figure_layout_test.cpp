@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/exact_beam.h"
+#include "analysis/model_variants.h"
 #include "analysis/problem_variants.h"
 #include "control/figure_files.h"
 #include "drawing/figure_layout.h"
@@ -113,16 +114,32 @@ TEST(FigureLayout, NoLabelOverlapsAnotherOrALineAndEveryTextIsPrintSized) {
                             (language == Language::russian ? " ru" : " en"));
 }
 
-// Every class variant a teacher prints gets every label, in both languages.
+void expect_every_label(const analysis::ExactBeam& beam, const std::string& what) {
+  for (const Language language : {Language::russian, Language::english})
+    for (const FigurePart part : {FigurePart::answer, FigurePart::task})
+      expect_readable(drawing::layout_figure(beam, control::figure_width, control::figure_height,
+                                             {language, false, part, ""}),
+                      what);
+}
+
+// Every class variant a teacher prints gets every label, in both languages:
+// the program's own problems as the analyser answers them, and the
+// overhanging and general beams.
 TEST(FigureLayout, ClassVariantsPlaceEveryLabel) {
   for (const uint64_t seed : {17u, 2024u}) {
     const std::vector<BeamProblem> problems =
         analysis::problem_variants({seed, analysis::VariantTypes::mixed}, 150);
     for (std::size_t k = 0; k < problems.size(); ++k)
-      for (const Language language : {Language::russian, Language::english})
-        for (const FigurePart part : {FigurePart::answer, FigurePart::task})
-          expect_readable(laid_out(analysis::model_of_problem(problems[k]), language, part),
-                          "seed " + std::to_string(seed) + " variant " + std::to_string(k + 1));
+      expect_every_label(analysis::analyse_exact_beam(problems[k]),
+                         "seed " + std::to_string(seed) + " variant " + std::to_string(k + 1));
+    for (const auto types : {analysis::VariantTypes::overhangs, analysis::VariantTypes::general}) {
+      const std::vector<analysis::BeamModel> models = analysis::model_variants({seed, types}, 150);
+      for (std::size_t k = 0; k < models.size(); ++k)
+        expect_every_label(analysis::analyse_beam_model(models[k]),
+                           "seed " + std::to_string(seed) + " general variant " +
+                               std::to_string(k + 1) + " of " +
+                               (types == analysis::VariantTypes::general ? "general" : "overhang"));
+    }
   }
 }
 
