@@ -10,6 +10,7 @@
 
 #include "analysis/beam_grid.h"
 #include "analysis/problem_check.h"
+#include "analysis/model_variants.h"
 #include "analysis/problem_variants.h"
 #include "argument_vector.h"
 #include "control/picked_variant.h"
@@ -48,7 +49,21 @@ bool of_the_types(const BeamProblem& p, analysis::VariantTypes types) {
   return true;
 }
 
+// A general beam: accepted by the analysis, not one the screens could show
+// (their kinds have problem_variants), no beam twice.
+void check_model_set(const analysis::VariantSet& set, int count) {
+  const std::vector<analysis::BeamModel> models = analysis::model_variants(set, count);
+  if (models.size() != static_cast<std::size_t>(count)) std::abort();
+  for (std::size_t i = 0; i < models.size(); ++i) {
+    if (!analysis::model_fault(models[i]).message.empty() || analysis::own_kind_problem(models[i]))
+      std::abort();
+    for (std::size_t j = 0; j < i; ++j)
+      if (analysis::same_model(models[i], models[j])) std::abort();
+  }
+}
+
 void check_set(const analysis::VariantSet& set, int count) {
+  if (!analysis::screen_kinds(set.types)) return check_model_set(set, count);
   const std::vector<BeamProblem> problems = analysis::problem_variants(set, count);
   if (problems.size() != static_cast<std::size_t>(count)) std::abort();
   for (std::size_t i = 0; i < problems.size(); ++i) {
@@ -89,6 +104,10 @@ void fuzz_pick(const std::vector<std::string>& args) {
   }
   if (pick.number == 0) return;
   if (pick.number < 1 || pick.number > analysis::max_variants) std::abort();
+  if (!analysis::screen_kinds(pick.set.types)) {
+    if (!analysis::model_fault(control::picked_model(pick)).message.empty()) std::abort();
+    return;
+  }
   const BeamProblem picked = control::picked_problem(pick);
   if (!keeps_the_rules(picked) || !of_the_types(picked, pick.set.types)) std::abort();
 }

@@ -314,6 +314,8 @@ TEST(VariantsCommand, BadArgumentsGetOneLineAndStatusTwoAndWriteNothing) {
       {"analyze --variant 2", "needs --seed"},
       {"analyze --variant 2 --seed 1 --type both", "--type: 'both'"},
       {"analyze --variant 2 --seed 1 --force 5@1", "--force cannot go with --variant"},
+      {"analyze --variant 2 --seed 1 --supports 0,6", "--supports cannot go with --variant"},
+      {"check --variant 2 --seed 1 --type general --problem p.json", "--problem cannot go with --variant"},
       {"analyze --seed 1", "vergo analyze: option --seed goes with --variant"},
       {"analyze --type 2 --seed=1", "vergo analyze: option --seed goes with --variant"},
       {"--variant 0 --seed 1 --headless", "--variant: '0'"},
