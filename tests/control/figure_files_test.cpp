@@ -177,7 +177,7 @@ TEST(FigureCommand, DrawsAGeneralBeamWithItsLinearLoadAndCubicMoment) {
             0)
       << probe::read_text(dir.path / "err.txt");
   const std::string svg = probe::read_text(dir.path / "f.svg");
-  for (const char* label : {">q = 0…30 kN/m<", ">R_A = 26.25 kN<", ">R_B = 78.75 kN<",
+  for (const char* label : {">q₁ = 0…30 kN/m<", ">R_A = 26.25 kN<", ">R_B = 78.75 kN<",
                             ">-63.75<", ">x₀ = 4.74 m<", ">56.706<", ">-22.5<",
                             "M = 56.706 kN·m; M = 0 at x = 7.112 m<"})
     EXPECT_NE(svg.find(label), std::string::npos) << label;

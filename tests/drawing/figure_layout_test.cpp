@@ -175,8 +175,8 @@ TEST(FigureLayout, LinearLoadsAreLabelledWithBothEndValues) {
     double start, end;
     const char* label;
   };
-  for (const Case& c : {Case{0, 30, "q = 0…30 kN/m"}, Case{-25, -10, "q = 25…10 kN/m"},
-                        Case{10, -10, "q = 10…-10 kN/m"}}) {
+  for (const Case& c : {Case{0, 30, "q₁ = 0…30 kN/m"}, Case{-25, -10, "q₁ = 25…10 kN/m"},
+                        Case{10, -10, "q₁ = 10…-10 kN/m"}}) {
     const FigureLayout layout = laid_out(
         general(6, Supports::pin_and_roller, 0, 6, {}, {}, {{1, 5, c.start, c.end}}),
         Language::english, FigurePart::task);
@@ -184,9 +184,21 @@ TEST(FigureLayout, LinearLoadsAreLabelledWithBothEndValues) {
   }
 }
 
+// A general beam's loads carry the worked solution's names: numbered in the
+// order given, whatever their places; the program's own problem keeps the
+// textbook's P, q and M₀.
+TEST(FigureLayout, LoadsAreNamedAsTheWorkedSolutionNamesThem) {
+  const FigureLayout general_beam =
+      laid_out(general(6, Supports::pin_and_roller, 0, 6, {{10, 5}, {20, 1}}, {{15, 3}}, {}),
+               Language::english, FigurePart::task);
+  for (const char* label : {"P₁ = 10 kN", "P₂ = 20 kN", "M₁ = 15 kN·m"})
+    EXPECT_TRUE(has_label(general_beam, label)) << label;
+}
+
 TEST(FigureLayout, TaskShowsTheLoadsButNoReactionsOrDiagrams) {
-  const FigureLayout task =
-      laid_out(beams[0].model, Language::english, FigurePart::task);
+  const FigureLayout task = drawing::layout_figure(
+      analysis::analyse_exact_beam(analysis::BeamProblem{}), control::figure_width,
+      control::figure_height, {Language::english, false, FigurePart::task, ""});
   EXPECT_TRUE(has_label(task, "P = 20 kN"));
   EXPECT_TRUE(has_label(task, "q = 10 kN/m"));
   EXPECT_TRUE(has_label(task, "M₀ = 40 kN·m"));

@@ -130,11 +130,12 @@ check_completion "analyze|" vergo an
 check_completion "--type|" vergo analyze --json --ty
 check_completion "1|2|" vergo analyze --type ""
 check_completion "variants|" vergo va
-check_completion "1|2|mixed|" vergo variants --count 30 --type ""
+check_completion "1|2|mixed|overhang|general|" vergo variants --count 30 --type ""
 check_completion "ru|en|" vergo variants --lang ""
 check_completion "--figure|" vergo analyze --fig
 check_completion "--force|" vergo variants --fo
-check_completion "1|2|mixed|" vergo analyze --variant 3 --type ""
+check_completion "1|2|mixed|overhang|general|" vergo analyze --variant 3 --type ""
+check_completion "1|2|mixed|" vergo --variant 3 --type ""
 check_completion "check|" vergo ch
 check_completion "--answers|" vergo check --type 2 --an
 check_completion "mark|" vergo ma
