@@ -131,6 +131,9 @@ CheckResult check_answers(const CheckedBeam& beam, const std::vector<AskedQuanti
     result.marks[i].mistake = mistake;
     result.marks[i].repeated = mistake == Mistake::moment_rule && rule_named;
     result.marks[i].at_centroid = mistake == Mistake::resultant_misplaced && has_linear_load(beam.loads);
+    result.marks[i].couple_unnamed =
+        beam.couples_numbered &&
+        (mistake == Mistake::couple_ignored || mistake == Mistake::couple_reversed);
     rule_named |= mistake == Mistake::moment_rule;
   }
   return result;

@@ -33,6 +33,9 @@ struct AnswerMark {
   // The beam carries a linearly varying load: a misplaced resultant belongs
   // at the load's centroid, which is not its middle, and is said so.
   bool at_centroid = false;
+  // A couple's mistake on a beam whose couples are numbered: said of "a
+  // couple", as the reading that matched may be any of them.
+  bool couple_unnamed = false;
 };
 
 struct CheckResult {

@@ -34,6 +34,7 @@ CheckedBeam checked_beam(const ExactBeam& beam) {
   CheckedBeam checked;
   checked.loads = loads_of(beam);
   checked.reactions = reactions_of(beam);
+  checked.couples_numbered = !beam.own_kind;
   for (const Section& s : beam.sections)
     checked.sections.push_back(
         {s.x_m, s.shear_left_kn, s.shear_right_kn, s.moment_left_knm, s.moment_right_knm});

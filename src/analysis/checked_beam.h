@@ -62,6 +62,8 @@ struct CheckedBeam {
   std::vector<MomentVertex> vertices;   // by x
   double max_shear_kn = 0.0;            // magnitudes
   double max_moment_knm = 0.0;
+  // A general beam names its couples M1, M2, ...: no sentence may call one M0.
+  bool couples_numbered = false;
 };
 
 // The exact analysis in the checker's records; the beam must be solved.

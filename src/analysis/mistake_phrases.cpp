@@ -30,6 +30,10 @@ constexpr std::array<Phrase, mistake_count> sentences = {{
 constexpr Phrase at_centroid = {"Равнодействующая q не в центре тяжести.",
                                  "The resultant of q is not at its centroid."};
 
+constexpr Phrase any_couple_ignored = {"Не учтён сосредоточенный момент.", "A couple was left out."};
+constexpr Phrase any_couple_reversed = {"Сосредоточенный момент взят не в ту сторону.",
+                                        "A couple was turned the wrong way."};
+
 constexpr Phrase same_rule = {"То же правило знаков M.", "The same sign rule of M."};
 
 const char* in(const Phrase& phrase, Language language) {
@@ -50,6 +54,9 @@ std::string repeated_sentence(Mistake mistake, Language language) {
 std::string mark_sentence(const AnswerMark& mark, Language language) {
   if (mark.verdict != Verdict::wrong || !mark.mistake) return "";
   if (mark.at_centroid) return in(at_centroid, language);
+  if (mark.couple_unnamed)
+    return in(*mark.mistake == Mistake::couple_ignored ? any_couple_ignored : any_couple_reversed,
+              language);
   return mark.repeated ? repeated_sentence(*mark.mistake, language)
                        : mistake_sentence(*mark.mistake, language);
 }

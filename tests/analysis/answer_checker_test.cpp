@@ -367,6 +367,11 @@ TEST(MistakeTable, OneCoupleOfTwoLeftOutOrTurned) {
       SCOPED_TRACE(asked[i].name);
       const Mistake expected = factor == 0.0 ? Mistake::couple_ignored : Mistake::couple_reversed;
       EXPECT_EQ(result.marks[i].mistake, i < 2 ? expected : expected_code(expected, b, asked, given, i));
+      // The couples are M1 and M2 here: the sentence names neither, and no M0.
+      if (result.marks[i].mistake == expected) {
+        EXPECT_EQ(analysis::mark_sentence(result.marks[i], analysis::Language::english),
+                  factor == 0.0 ? "A couple was left out." : "A couple was turned the wrong way.");
+      }
     }
   }
 }
@@ -407,6 +412,11 @@ TEST(MistakeTable, CodesReadBackAndSentencesFitTheScreen) {
     EXPECT_LE(analysis::text_columns(analysis::mark_sentence(centroid, language)), 44);
   EXPECT_EQ(analysis::mark_sentence(centroid, analysis::Language::english),
             "The resultant of q is not at its centroid.");
+  for (const Mistake couple : {Mistake::couple_ignored, Mistake::couple_reversed}) {
+    const analysis::AnswerMark unnamed{1.0, Verdict::wrong, couple, false, false, true};
+    for (const auto language : {analysis::Language::russian, analysis::Language::english})
+      EXPECT_LE(analysis::text_columns(analysis::mark_sentence(unnamed, language)), 44);
+  }
   for (int m = 0; m < analysis::mistake_count; ++m) {
     const auto mistake = static_cast<Mistake>(m);
     EXPECT_EQ(analysis::mistake_of_code(analysis::mistake_code(mistake)), mistake);
