@@ -29,7 +29,8 @@ constexpr const char* set_name = ".vergo-set";
 constexpr const char* lock_name = ".vergo-lock";
 constexpr const char* stage_prefix = ".vergo-stage-";
 constexpr const char* link_prefix = ".vergo-link-";
-constexpr const char* probe_prefix = ".vergo-probe-";
+constexpr const char* probe_name = "vergo-probe";     // its temporary: .vergo-probe.RANDOM.tmp
+constexpr const char* probe_prefix = ".vergo-probe.";
 constexpr int name_attempts = 16;
 constexpr int lock_attempts = 3;    // the lock file replaced under us that often: give up
 constexpr mode_t folder_mode = 0777;  // less the user's umask, like the files
@@ -59,15 +60,17 @@ bool check_output_folder(const std::string& folder, std::string& error) {
     error = folder + ": not a folder";
     return false;
   }
-  // Permission bits do not tell for root or a read-only file system: try.
-  const std::string probe = folder + "/" + random_name(probe_prefix);
-  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, file_mode);
-  if (fd < 0) {
-    error = folder + ": no file can be written there (" + std::strerror(errno) + ")";
+  // Permission bits do not tell for root or a read-only file system: begin
+  // a file there as every file is begun, and leave it unfinished.
+  NewFile probe;
+  const std::string shown = folder + "/" + probe_name;
+  std::string cause;
+  if (!begin_file(probe, shown, cause)) {
+    // The writer's line is "shown: cause"; the folder is what the user named.
+    error = folder + ": no file can be written there (" + cause.substr(shown.size() + 2) + ")";
     return false;
   }
-  close(fd);
-  unlink(probe.c_str());
+  abandon_file(probe);
   return true;
 }
 
